@@ -1,0 +1,3 @@
+#include "About.h"
+
+TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "Main.h"
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {}
