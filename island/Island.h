@@ -135,9 +135,8 @@ public:
   std::function<void()> OnVictory;
 
 private:
-  std::int32_t &DwellingLifeRef();
-  std::int32_t &ClothesLifeRef();
   void Changed();
+  void Died(TDeathCause cause);
 
   TDiary FDiary;
 };
