@@ -98,7 +98,10 @@ bool TDiary::WriteToFile(const QString &path) const {
   if (!file.open(QIODevice::WriteOnly))
     return false;
   // Without a commit the temporary file is dropped and the old one stays.
-  if (file.write(FText) != FText.size())
+  // The explicit flush matters: QSaveFile::commit flushes its buffer itself
+  // but does not look at the result, so a disk that fills up during that
+  // flush would still put the cut-off file in place of the old one.
+  if (file.write(FText) != FText.size() || !file.flush())
     return false;
   return file.commit();
 }
