@@ -1,3 +1,303 @@
+// The main window: the status panel, the task panel and the menu of the game.
 #include "Main.h"
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {}
+#include "Dialogs.h"
+#include "GameFont.h"
+#include "ui_Main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()), FDialogs(dialogs) {
+  if (!FDialogs) {
+    FOwnDialogs = std::make_unique<TQtDialogs>(this);
+    FDialogs = FOwnDialogs.get();
+  }
+
+  setFont(GameFont());
+  ui->setupUi(this);
+
+  // The background is the colour of a button face, as on the desktop the
+  // game was drawn for.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+
+  // Labels that do not wrap take the size of their text in the font that is
+  // actually in use.
+  for (QLabel *label : ui->Panel1->findChildren<QLabel *>())
+    if (!label->wordWrap())
+      label->adjustSize();
+
+  // The bevels only frame the controls below them; clicks go through.
+  for (QFrame *bevel : {ui->Bevel1, ui->Bevel2, ui->Bevel3, ui->Bevel4, ui->Bevel5})
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  const QList<QAction *> gameItems = ui->N1->actions();
+  for (QAction *item : gameItems)
+    if (item->isSeparator())
+      item->setObjectName(QStringLiteral("N4"));
+
+  // A fixed client area of 630 x 482 below the menu, no maximise button.
+  ui->ClientArea->setFixedSize(630, 482);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  adjustSize();
+  if (const QScreen *screen = this->screen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+
+  // Each task button performs the task that the action table gives it.
+  for (const TActionInfo &row : TIsland::Actions()) {
+    auto *button = findChild<QPushButton *>(QStringLiteral("BitBtn%1").arg(row.Button));
+    Q_ASSERT(button);
+    FTaskButtons.emplace_back(button, row.Action);
+    const TAction action = row.Action;
+    connect(button, &QPushButton::clicked, this, [this, action] { BitBtnClick(action); });
+  }
+  // Of each radio group only the checked button is a Tab stop; the arrow
+  // keys move within the group.
+  for (QRadioButton *radio : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
+                              ui->RadioButton4, ui->RadioButton5, ui->RadioButton6}) {
+    radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
+      radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+      if (checked)
+        rbUpDate();
+    });
+  }
+  connect(ui->N2, &QAction::triggered, this, &TMainForm::N2Click);
+  connect(ui->N3, &QAction::triggered, this, &TMainForm::N3Click);
+  connect(ui->N5, &QAction::triggered, this, &TMainForm::N5Click);
+  connect(ui->N6, &QAction::triggered, this, &TMainForm::About);
+
+  FIsland.OnChanged = [this] { ShowState(); };
+  FIsland.OnDeath = [this](TDeathCause cause) { Die(cause); };
+  FIsland.OnVictory = [this] { Win(); };
+
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  // The island outlives nothing here, but its hooks must not call back into
+  // a window that is half destroyed.
+  FIsland.OnChanged = nullptr;
+  FIsland.OnDeath = nullptr;
+  FIsland.OnVictory = nullptr;
+}
+
+void TMainForm::ShowState() {
+  const TIsland &s = FIsland;
+  const auto show = [](QLineEdit *field, std::int32_t value) {
+    field->setText(QString::number(value));
+  };
+  show(ui->Edit1, s.Day);
+  show(ui->Edit14, s.BoatDaysLeft);
+  show(ui->Edit2, s.Water);
+  show(ui->Edit7, s.WellDigDaysLeft);
+  show(ui->Edit15, s.WellDaysLeft);
+  // The food store reads 0 on the day it runs out; water and wear show -1.
+  show(ui->Edit3, std::max<std::int32_t>(s.Food, 0));
+  show(ui->Edit13, s.TackleDaysLeft);
+  show(ui->Edit16, s.TackleUsesLeft);
+  show(ui->Edit17, s.TackleRepairDaysLeft);
+  show(ui->Edit12, s.FarmDaysLeft);
+  show(ui->Edit11, s.HuntGearDaysLeft);
+  show(ui->Edit9, s.CurrentDwellingLife());
+  show(ui->Edit4, s.DugoutDaysLeft);
+  show(ui->Edit6, s.HouseDaysLeft);
+  show(ui->Edit5, s.CurrentClothesLife());
+  show(ui->Edit8, s.SuitDaysLeft);
+  show(ui->Edit10, s.HidesDaysLeft);
+
+  for (const auto &[button, action] : FTaskButtons)
+    button->setEnabled(s.CanPerform(action));
+
+  // Which radio button is checked is the player's choice and stays as it is;
+  // a dwelling or set of clothes can be chosen once it is finished.
+  ui->RadioButton1->setEnabled(true);
+  ui->RadioButton2->setEnabled(s.DugoutDaysLeft == 0);
+  ui->RadioButton3->setEnabled(s.HouseDaysLeft == 0);
+  ui->RadioButton4->setEnabled(true);
+  ui->RadioButton5->setEnabled(s.SuitDaysLeft == 0);
+  ui->RadioButton6->setEnabled(s.HidesDaysLeft == 0);
+
+  const auto pair = [](QLabel *label, QLineEdit *field, bool shown) {
+    label->setVisible(shown);
+    label->setEnabled(shown);
+    field->setVisible(shown);
+    field->setEnabled(shown);
+  };
+  // The water area shows the digging or, once the well is dug, its days.
+  pair(ui->Label2, ui->Edit7, !s.WellInUse);
+  pair(ui->Label3, ui->Edit15, s.WellInUse);
+  // The tackle is being made, in use, or under repair: one pair of three.
+  pair(ui->Label6, ui->Edit13, !s.TackleMade);
+  pair(ui->Label7, ui->Edit16, s.TackleMade && !s.TackleWorn);
+  pair(ui->Label9, ui->Edit17, s.TackleMade && s.TackleWorn);
+  // A project's countdown goes once the project is finished.
+  pair(ui->Label5, ui->Edit11, !s.HuntGearMade);
+  pair(ui->Label10, ui->Edit12, !s.FarmBuilt);
+  pair(ui->Label11, ui->Edit4, s.DugoutDaysLeft != 0);
+  pair(ui->Label13, ui->Edit6, s.HouseDaysLeft != 0);
+  pair(ui->Label14, ui->Edit8, s.SuitDaysLeft != 0);
+  pair(ui->Label15, ui->Edit10, s.HidesDaysLeft != 0);
+
+  ShowDiary();
+}
+
+// The list holds the diary line for line. A long game only ever appends to
+// its diary, so only the new lines are added; a reset diary (a new
+// generation) fills the list afresh.
+void TMainForm::ShowDiary() {
+  const TDiary &diary = FIsland.Diary();
+  QListWidget *list = ui->List;
+  if (diary.Generation() != FListGeneration || list->count() > diary.Count()) {
+    list->clear();
+    FListGeneration = diary.Generation();
+  }
+  for (qsizetype i = list->count(); i < diary.Count(); ++i)
+    list->addItem(diary.Line(i));
+}
+
+void TMainForm::NewGame() {
+  FIsland.NewGame();
+  // Checking a radio button runs rbUpDate, as a click would; once both are
+  // checked the hut and the plain clothes are chosen again. No day passes.
+  ui->RadioButton1->setChecked(true);
+  ui->RadioButton4->setChecked(true);
+  for (QRadioButton *radio :
+       {ui->RadioButton2, ui->RadioButton3, ui->RadioButton5, ui->RadioButton6})
+    radio->setEnabled(false);
+  ShowState();
+  show();
+  activateWindow();
+  Info(QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!"));
+}
+
+void TMainForm::FormCreate() { NewGame(); }
+
+void TMainForm::BitBtnClick(TAction action) {
+  // The display follows through OnChanged; deaths and the win come through
+  // the hooks, each answered before the day's remaining checks run.
+  FIsland.PerformAction(action);
+}
+
+void TMainForm::rbUpDate() {
+  if (ui->RadioButton2->isChecked())
+    FIsland.Dwelling = dwDugout;
+  else if (ui->RadioButton3->isChecked())
+    FIsland.Dwelling = dwHouse;
+  else
+    FIsland.Dwelling = dwHut;
+  if (ui->RadioButton5->isChecked())
+    FIsland.Clothes = ctSuit;
+  else if (ui->RadioButton6->isChecked())
+    FIsland.Clothes = ctHides;
+  else
+    FIsland.Clothes = ctPlain;
+  ShowState();
+}
+
+void TMainForm::N2Click() {
+  if (Question(QStringLiteral("Вы хотите начать заново?")))
+    NewGame();
+}
+
+void TMainForm::N3Click() {
+  Info(QStringLiteral("Жизнь невозможно повернуть назад.\r   И время, блин, не остановишь !!!"));
+}
+
+void TMainForm::N5Click() { RequestTermination(); }
+
+void TMainForm::About() {
+  if (FAboutBox)
+    FDialogs->About(*FAboutBox);
+}
+
+void TMainForm::Die(TDeathCause cause) {
+  if (FTerminating)
+    return;
+  switch (cause) {
+  case dcThirst:
+    Info(QStringLiteral("Вы не запаслись водой и умерли от жажды!"));
+    break;
+  case dcHunger:
+    Info(QStringLiteral("Вы не запаслись едой и умерли от голода!"));
+    break;
+  case dcClothes:
+    Info(QStringLiteral("Вы забыли подремонтировать одежду.\r"
+                        "Она пришла в негодность, вы заболели и умерли!"));
+    break;
+  case dcShelter:
+    Info(QStringLiteral("Вы забыли отремонтировать своё жилище.\r"
+                        "Оно разрушилось и вы умерли под обломками!"));
+    break;
+  default:
+    Info(QStringLiteral("Вы умерли!"));
+    break;
+  }
+  // Yes starts the new game here, inside the hook: the day's remaining
+  // checks then find a fresh island and stay silent.
+  if (Question(QStringLiteral("Вы хотите повторить попытку?")))
+    NewGame();
+  else
+    RequestTermination();
+}
+
+void TMainForm::Win() {
+  if (FTerminating)
+    return;
+  // The day has already moved past the day the boat was finished, so the
+  // days lived are one fewer than the day number.
+  const std::int32_t days = FIsland.Day - 1;
+  FIsland.Diary().AddVictory(days);
+  ShowDiary();
+  Info(QStringLiteral("Поздравляю!!!\rВы прожили на острове %1 дней!!!").arg(days));
+  if (Question(QStringLiteral("Вы хотите сохранить дневник Вельмора?")))
+    SaveDiary();
+  if (Question(QStringLiteral("Вы хотите ещё раз на остров?")))
+    NewGame();
+  else
+    RequestTermination();
+}
+
+void TMainForm::SaveDiary() {
+  const QString path = FDialogs->SaveFileName(FLastSavePath);
+  if (path.isEmpty())
+    return;
+  // The field keeps the confirmed path for the next win of this run, even
+  // when this save fails.
+  FLastSavePath = path;
+  if (!FIsland.Diary().WriteToFile(path))
+    Info(QStringLiteral("Не могу сохранить дневник в %1").arg(path));
+}
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+  RequestTermination();
+  event->accept();
+}
+
+// Once the player has asked to leave, the rest of the day's checks may still
+// raise hooks; they no longer open any dialog.
+void TMainForm::Info(const QString &text) {
+  if (!FTerminating)
+    FDialogs->Info(text);
+}
+
+bool TMainForm::Question(const QString &text) {
+  return !FTerminating && FDialogs->Question(text);
+}
+
+void TMainForm::RequestTermination() {
+  FTerminating = true;
+  QCoreApplication::quit();
+}

@@ -1,10 +1,82 @@
-// The main window.
+// The main window: the status panel, the task panel and the menu of the game.
 #pragma once
+
+#include "island/Island.h"
 
 #include <QMainWindow>
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Ui {
+class TMainForm;
+}
+class QPushButton;
+class TAboutBox;
+class TDialogs;
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
+
 public:
-  explicit TMainForm(QWidget *parent = nullptr);
+  // Creating the window starts the first game (FormCreate): the window comes
+  // up filled and greets the player. Every dialog goes through `dialogs`; by
+  // default they are the real ones.
+  explicit TMainForm(TDialogs *dialogs = nullptr, QWidget *parent = nullptr);
+  ~TMainForm() override;
+
+  TMainForm(const TMainForm &) = delete;
+  TMainForm &operator=(const TMainForm &) = delete;
+
+  // The box that the menu item "?" opens; created after the window.
+  void SetAboutBox(TAboutBox *box) { FAboutBox = box; }
+
+  TIsland &Island() { return FIsland; }
+  const TIsland &Island() const { return FIsland; }
+
+  // Whether the player has asked to leave; the program ends as soon as
+  // control is back in the event loop.
+  bool TerminationRequested() const { return FTerminating; }
+
+  // Writes the whole game into the window: every number, which pairs of
+  // label and field are shown, which buttons are enabled, and the diary.
+  void ShowState();
+
+  // Start a new game: fresh island, hut and plain clothes, welcome message.
+  void NewGame();
+
+  // The handlers of the window's controls.
+  void FormCreate();
+  void BitBtnClick(TAction action); // every task button, through the action table
+  void rbUpDate();                  // all six radio buttons
+  void N2Click();                   // "Новая игра"
+  void N3Click();                   // "Отменить ход..."
+  void N5Click();                   // "Выход"
+  void About();                     // "?"
+
+  // The answers to the island's hooks.
+  void Die(TDeathCause cause);
+  void Win();
+  void SaveDiary();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void Info(const QString &text);
+  bool Question(const QString &text);
+  void RequestTermination();
+  void ShowDiary();
+
+  std::unique_ptr<Ui::TMainForm> ui;
+  std::unique_ptr<TDialogs> FOwnDialogs;
+  TDialogs *FDialogs;
+  TIsland FIsland;
+  TAboutBox *FAboutBox = nullptr;
+  std::vector<std::pair<QPushButton *, TAction>> FTaskButtons;
+  std::uint64_t FListGeneration = 0;
+  QString FLastSavePath;
+  bool FTerminating = false;
 };
