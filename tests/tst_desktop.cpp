@@ -1,0 +1,386 @@
+// The game as an installed desktop program: its files, its metadata and how it ends.
+#include <QDate>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+const QString AppId = QStringLiteral(VELMOR_APP_ID);
+const QString MainWindowTitle = QStringLiteral("Стратегия выживания на необитаемом острове.");
+const QString MessageTitle = QStringLiteral("Вельмор");
+const QList<int> IconSizes = {32, 48, 64, 128, 256};
+
+QString IconPath(int size) {
+  return QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+}
+
+// Every file the install puts down, relative to the prefix.
+QStringList ExpectedFiles() {
+  QStringList files = {
+      QStringLiteral("bin/velmor"),
+      QStringLiteral("share/applications/%1.desktop").arg(AppId),
+      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
+      QStringLiteral("share/doc/velmor/LICENSE"),
+  };
+  for (const int size : IconSizes)
+    files << IconPath(size);
+  return files;
+}
+
+struct TRun {
+  int ExitCode = -1;
+  QString Output;
+};
+
+// Runs a tool to its end; an exit code of -1 means it could not be started or
+// did not finish.
+TRun Run(const QString &program, const QStringList &arguments,
+         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  TRun run;
+  if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+    run.Output = program + QStringLiteral(": ") + process.errorString();
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.Output = QString::fromUtf8(process.readAll());
+  if (process.exitStatus() == QProcess::NormalExit)
+    run.ExitCode = process.exitCode();
+  return run;
+}
+
+// The keys of a desktop entry's main group, without their translations.
+QHash<QString, QString> DesktopEntryKeys(const QString &path) {
+  QHash<QString, QString> keys;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return keys;
+  bool inMainGroup = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith(QLatin1Char('[')))
+      inMainGroup = line == QStringLiteral("[Desktop Entry]");
+    else if (inMainGroup && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
+      keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+  }
+  return keys;
+}
+
+// Mean difference of two images of the same size, over all four channels, from
+// 0 (the same) to 1.
+double MeanDifference(const QImage &a, const QImage &b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  const QImage y = b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const uchar *p = x.constScanLine(row);
+    const uchar *q = y.constScanLine(row);
+    for (int i = 0; i < x.width() * 4; ++i)
+      sum += std::abs(int(p[i]) - int(q[i]));
+  }
+  return sum / (255.0 * x.width() * x.height() * 4);
+}
+
+} // namespace
+
+class TDesktopTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir FPrefix;
+  QProcess FXvfb;
+  QString FDisplay;
+
+  QString Installed(const QString &relative) const { return FPrefix.filePath(relative); }
+  bool StartXvfb();
+  bool WaitForWindow(const QString &title, bool present, int timeoutMs);
+
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void installPutsEachFileInItsStandardPlace_data();
+  void installPutsEachFileInItsStandardPlace();
+  void installHoldsNothingElse();
+  void iconsAreOneDrawingAtEverySize_data();
+  void iconsAreOneDrawingAtEverySize();
+  void validatorAcceptsMetadata_data();
+  void validatorAcceptsMetadata();
+  void desktopEntryStartsTheInstalledProgramWithItsIcon();
+  void metainfoNamesTheEntryTheProgramAndThisRelease();
+  void installedGameStartsAndQuitsCleanlyOnSignal_data();
+  void installedGameStartsAndQuitsCleanlyOnSignal();
+};
+
+void TDesktopTest::initTestCase() {
+  QVERIFY(FPrefix.isValid());
+  const TRun install = Run(QStringLiteral(VELMOR_CMAKE_COMMAND),
+                           {QStringLiteral("--install"), QStringLiteral(VELMOR_BUILD_DIR),
+                            QStringLiteral("--prefix"), FPrefix.path()});
+  QVERIFY2(install.ExitCode == 0, qPrintable(install.Output));
+}
+
+void TDesktopTest::cleanupTestCase() {
+  if (FXvfb.state() != QProcess::NotRunning) {
+    FXvfb.terminate();
+    if (!FXvfb.waitForFinished(5000))
+      FXvfb.kill();
+    FXvfb.waitForFinished();
+  }
+}
+
+void TDesktopTest::installPutsEachFileInItsStandardPlace_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<bool>("executable");
+  QTest::addColumn<int>("iconSize");
+  QTest::newRow("program") << QStringLiteral("bin/velmor") << true << 0;
+  QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId)
+                                 << false << 0;
+  QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId) << false
+                            << 0;
+  QTest::newRow("licence") << QStringLiteral("share/doc/velmor/LICENSE") << false << 0;
+  for (const int size : IconSizes)
+    QTest::addRow("icon %dx%d", size, size) << IconPath(size) << false << size;
+}
+
+void TDesktopTest::installPutsEachFileInItsStandardPlace() {
+  QFETCH(QString, path);
+  QFETCH(bool, executable);
+  QFETCH(int, iconSize);
+  const QFileInfo file(Installed(path));
+  QVERIFY2(file.isFile(), qPrintable(path));
+  QVERIFY(file.size() > 0);
+  QCOMPARE(file.isExecutable(), executable);
+  if (iconSize > 0) {
+    // The hicolor theme finds an icon by the folder of its size alone.
+    const QImage icon(file.filePath());
+    QVERIFY2(!icon.isNull(), "not a readable PNG");
+    QCOMPARE(icon.size(), QSize(iconSize, iconSize));
+  }
+}
+
+void TDesktopTest::installHoldsNothingElse() {
+  QStringList found;
+  QDirIterator it(FPrefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext())
+    found << QDir(FPrefix.path()).relativeFilePath(it.next());
+  found.sort();
+  QStringList expected = ExpectedFiles();
+  expected.sort();
+  QCOMPARE(found, expected);
+}
+
+void TDesktopTest::iconsAreOneDrawingAtEverySize_data() {
+  QTest::addColumn<int>("size");
+  for (const int size : IconSizes.mid(1))
+    QTest::addRow("%dx%d", size, size) << size;
+}
+
+// A larger icon brought down to 32 x 32 looks like the window's own icon: the
+// same drawing differs only by its finer edges and fuller palette (a few per
+// cent), another picture by far more.
+void TDesktopTest::iconsAreOneDrawingAtEverySize() {
+  QFETCH(int, size);
+  const QImage small(Installed(IconPath(32)));
+  const QImage large(Installed(IconPath(size)));
+  QVERIFY(!small.isNull() && !large.isNull());
+  const QImage scaled = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const double difference = MeanDifference(small, scaled);
+  QVERIFY2(difference < 0.10, qPrintable(QStringLiteral("differs by %1").arg(difference)));
+}
+
+void TDesktopTest::validatorAcceptsMetadata_data() {
+  QTest::addColumn<QString>("validator");
+  QTest::addColumn<QStringList>("arguments");
+  const QString desktopFile = Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId));
+  const QString metainfo = Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId));
+  QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
+                                 << QStringList{desktopFile};
+  QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
+                            << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                           metainfo};
+  QTest::newRow("metainfo with screenshots")
+      << QStringLiteral("appstreamcli")
+      << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                     QStringLiteral(VELMOR_METAINFO_WITH_SCREENSHOTS)};
+}
+
+// Warnings count as failures too: they are what a software centre or a
+// distribution's checks complain about.
+void TDesktopTest::validatorAcceptsMetadata() {
+  QFETCH(QString, validator);
+  QFETCH(QStringList, arguments);
+  const TRun run = Run(validator, arguments);
+  QVERIFY2(run.ExitCode == 0, qPrintable(run.Output));
+  static const QRegularExpression complaint(QStringLiteral("(^|\\n)(W:|E:)|warning:|error:"));
+  QVERIFY2(!run.Output.contains(complaint), qPrintable(run.Output));
+}
+
+void TDesktopTest::desktopEntryStartsTheInstalledProgramWithItsIcon() {
+  const auto keys =
+      DesktopEntryKeys(Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId)));
+  QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
+  // The menu runs Exec through the PATH, which holds the prefix's bin folder.
+  const QString exec = keys.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
+  QVERIFY2(QFileInfo(Installed(QStringLiteral("bin/") + exec)).isExecutable(), qPrintable(exec));
+  QCOMPARE(keys.value(QStringLiteral("TryExec")), exec);
+  // The icon is named by the id, with no path and no extension, and every
+  // size is installed under that name.
+  QCOMPARE(keys.value(QStringLiteral("Icon")), AppId);
+  QCOMPARE(keys.value(QStringLiteral("Terminal")), QStringLiteral("false"));
+  QVERIFY(keys.value(QStringLiteral("Categories"))
+              .split(QLatin1Char(';'))
+              .contains(QStringLiteral("Game")));
+}
+
+void TDesktopTest::metainfoNamesTheEntryTheProgramAndThisRelease() {
+  QFile file(Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId)));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QString id, launchable, binary, firstVersion, firstDate;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    const auto name = xml.name();
+    if (name == QStringLiteral("release") && firstVersion.isEmpty()) {
+      firstVersion = xml.attributes().value(QStringLiteral("version")).toString();
+      firstDate = xml.attributes().value(QStringLiteral("date")).toString();
+    } else if (name == QStringLiteral("id") && id.isEmpty()) {
+      id = xml.readElementText();
+    } else if (name == QStringLiteral("launchable")) {
+      launchable = xml.readElementText();
+    } else if (name == QStringLiteral("binary")) {
+      binary = xml.readElementText();
+    }
+  }
+  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+  QCOMPARE(id, AppId);
+  QCOMPARE(launchable, AppId + QStringLiteral(".desktop"));
+  QVERIFY(QFileInfo(Installed(QStringLiteral("bin/") + binary)).isExecutable());
+  // Software centres show the first release as the current one.
+  QCOMPARE(firstVersion, QStringLiteral(VELMOR_VERSION));
+  QVERIFY2(QDate::fromString(firstDate, Qt::ISODate).isValid(), qPrintable(firstDate));
+}
+
+bool TDesktopTest::StartXvfb() {
+  if (FXvfb.state() == QProcess::Running)
+    return true;
+  // With -displayfd the server picks a free display itself and writes its
+  // number to our end of the pipe once it accepts clients.
+  FXvfb.start(QStringLiteral("Xvfb"),
+              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+               QStringLiteral("1024x768x24")});
+  if (!FXvfb.waitForStarted())
+    return false;
+  QByteArray number;
+  QDeadlineTimer deadline(20000);
+  while (!number.contains('\n') && !deadline.hasExpired() && FXvfb.state() == QProcess::Running) {
+    FXvfb.waitForReadyRead(200);
+    number += FXvfb.readAllStandardOutput();
+  }
+  if (!number.contains('\n'))
+    return false;
+  FDisplay = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+  return true;
+}
+
+bool TDesktopTest::WaitForWindow(const QString &title, bool present, int timeoutMs) {
+  // xwininfo prints each window as its id, its name in quotes and a colon,
+  // then its class, which holds the application's name "Вельмор" in quotes as
+  // well. A mapped window of the game is one that the player can see.
+  QDeadlineTimer deadline(timeoutMs);
+  do {
+    const TRun tree =
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-display"), FDisplay,
+                                         QStringLiteral("-root"), QStringLiteral("-tree")});
+    bool found = false;
+    for (const QString &line : tree.Output.split(QLatin1Char('\n'))) {
+      if (!line.contains(QLatin1Char('"') + title + QStringLiteral("\":")))
+        continue;
+      const QString id = line.trimmed().section(QLatin1Char(' '), 0, 0);
+      const TRun info = Run(QStringLiteral("xwininfo"),
+                            {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id});
+      found = found || info.Output.contains(QStringLiteral("Map State: IsViewable"));
+    }
+    if (found == present)
+      return true;
+    QTest::qWait(100);
+  } while (!deadline.hasExpired());
+  return false;
+}
+
+void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal_data() {
+  QTest::addColumn<QString>("platform");
+  QTest::addColumn<int>("signal");
+  QTest::addColumn<bool>("welcomeDismissed");
+  // The welcome message is open from the first moment the window shows, with
+  // the main event loop not started yet: the signal has to end that box and
+  // keep the game from going on into the loop. Once the player has dismissed
+  // it, the signal ends the main loop itself.
+  QTest::newRow("SIGTERM at logout") << QStringLiteral("xcb") << int(SIGTERM) << false;
+  QTest::newRow("SIGINT from Ctrl+C") << QStringLiteral("xcb") << int(SIGINT) << false;
+  QTest::newRow("SIGHUP from a closed terminal") << QStringLiteral("xcb") << int(SIGHUP) << false;
+  QTest::newRow("SIGTERM during play") << QStringLiteral("xcb") << int(SIGTERM) << true;
+  QTest::newRow("SIGTERM with no display") << QStringLiteral("offscreen") << int(SIGTERM) << false;
+}
+
+void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
+  QFETCH(QString, platform);
+  QFETCH(int, signal);
+  QFETCH(bool, welcomeDismissed);
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  if (platform == QStringLiteral("xcb")) {
+    QVERIFY2(StartXvfb(), "Xvfb did not start");
+    environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+  }
+
+  QProcess game;
+  game.setProcessEnvironment(environment);
+  game.setProcessChannelMode(QProcess::ForwardedChannels);
+  game.start(Installed(QStringLiteral("bin/velmor")), {});
+  QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
+
+  if (platform == QStringLiteral("xcb")) {
+    QVERIFY2(WaitForWindow(MainWindowTitle, true, 20000), "the main window did not show");
+    QVERIFY2(WaitForWindow(MessageTitle, true, 5000), "the welcome message did not show");
+    if (welcomeDismissed) {
+      // Enter goes to the message, which has the focus, as the player's would.
+      const TRun key = Run(QStringLiteral("xdotool"),
+                           {QStringLiteral("key"), QStringLiteral("Return")}, environment);
+      QVERIFY2(key.ExitCode == 0, qPrintable(key.Output));
+      QVERIFY2(WaitForWindow(MessageTitle, false, 5000),
+               "Enter did not dismiss the welcome message");
+    }
+  } else {
+    // Offscreen there is nothing to look at: the game must simply still be
+    // running, waiting for the player, a moment after it started.
+    QVERIFY(!game.waitForFinished(1500));
+  }
+  QCOMPARE(game.state(), QProcess::Running);
+
+  ::kill(pid_t(game.processId()), signal);
+  QVERIFY2(game.waitForFinished(5000), "the game did not end within five seconds");
+  QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(game.exitCode(), 0);
+  if (platform == QStringLiteral("xcb"))
+    QVERIFY(WaitForWindow(MainWindowTitle, false, 2000));
+}
+
+QTEST_GUILESS_MAIN(TDesktopTest)
+#include "tst_desktop.moc"
