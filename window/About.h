@@ -1,10 +1,24 @@
-// The About box.
+// The About box: the program's name, version and pictures, and the rules of the game.
 #pragma once
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class AboutBox;
+}
 
 class TAboutBox : public QDialog {
   Q_OBJECT
 public:
   explicit TAboutBox(QWidget *parent = nullptr);
+  ~TAboutBox() override;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  std::unique_ptr<Ui::AboutBox> ui;
 };
