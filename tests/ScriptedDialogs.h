@@ -21,33 +21,26 @@ public:
   QStringList SavePaths;
   // Called while an info message is open, to look at the window behind it.
   std::function<void(const QString &)> WhileInfo;
-  // When set, the dialogs go on to these after being logged (real widgets).
-  TDialogs *Forward = nullptr;
+  // When set, the save dialog is this one's (the real dialog, for a test
+  // that fills it in), after being logged.
+  TDialogs *ForwardSave = nullptr;
 
   void Info(const QString &text) override {
     Log << QStringLiteral("Info: ") + text;
     if (WhileInfo)
       WhileInfo(text);
-    if (Forward)
-      Forward->Info(text);
   }
   bool Question(const QString &text) override {
     Log << QStringLiteral("Question: ") + text;
-    if (Forward)
-      return Forward->Question(text);
     return !Answers.isEmpty() && Answers.takeFirst();
   }
   QString SaveFileName(const QString &lastPath) override {
     Log << QStringLiteral("Save: ") + lastPath;
-    if (Forward)
-      return Forward->SaveFileName(lastPath);
+    if (ForwardSave)
+      return ForwardSave->SaveFileName(lastPath);
     return SavePaths.isEmpty() ? QString() : SavePaths.takeFirst();
   }
-  void About(TAboutBox &box) override {
-    Log << QStringLiteral("About");
-    if (Forward)
-      Forward->About(box);
-  }
+  void About(TAboutBox &) override { Log << QStringLiteral("About"); }
 
   // The log since the last call, for checking one step at a time.
   QStringList Take() {

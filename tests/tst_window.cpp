@@ -1,7 +1,7 @@
 // The main window: its frame, its controls and what the status display shows.
 #include "GameFont.h"
 #include "Main.h"
-#include "ScriptedDialogs.h"
+#include "WindowGame.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -20,46 +20,6 @@
 #include <memory>
 
 namespace {
-
-// A window over scripted dialogs; creating it starts the first game.
-struct TGame {
-  TScriptedDialogs Dialogs;
-  TMainForm Form{&Dialogs};
-
-  template <class T = QWidget> T *Get(const QString &name) {
-    T *widget = Form.findChild<T *>(name);
-    if (!widget)
-      qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
-  QString Text(const QString &edit) { return Get<QLineEdit>(edit)->text(); }
-  bool Shown(const QString &name) { return Get(name)->isVisible(); }
-  bool Enabled(const QString &name) { return Get(name)->isEnabled(); }
-
-  // Plays one day by pressing the task button, which must be enabled.
-  bool Press(int n) {
-    QPushButton *button = Get<QPushButton>(QStringLiteral("BitBtn%1").arg(n));
-    if (!button->isEnabled())
-      return false;
-    button->click();
-    return true;
-  }
-  bool Press(int n, int days) {
-    for (int i = 0; i < days; ++i)
-      if (!Press(n))
-        return false;
-    return true;
-  }
-
-  // Stores and wear for a long stretch, so that a test can follow one project
-  // for weeks without dying of something else.
-  void Provision() {
-    TIsland &island = Form.Island();
-    island.Water = island.Food = 1000;
-    island.HutLife = island.PlainLife = 1000;
-    Form.ShowState();
-  }
-};
 
 const QStringList TaskButtons = {
     "BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",  "BitBtn6",

@@ -1,0 +1,475 @@
+// The game's flow: start-up, deaths, the win and the saved diary, the menu,
+// and the real dialogs that carry them.
+#include "About.h"
+#include "Dialogs.h"
+#include "WindowGame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString Welcome = QStringLiteral("Info: Добро пожаловать на необитаемый остров, Вельмор!!!");
+const QString TryAgain = QStringLiteral("Question: Вы хотите повторить попытку?");
+const QString Thirst = QStringLiteral("Info: Вы не запаслись водой и умерли от жажды!");
+const QString Hunger = QStringLiteral("Info: Вы не запаслись едой и умерли от голода!");
+const QString AskSave = QStringLiteral("Question: Вы хотите сохранить дневник Вельмора?");
+const QString AskAgain = QStringLiteral("Question: Вы хотите ещё раз на остров?");
+
+// Sets the stores of a game well under way, so that the next day has the
+// outcome a test wants.
+void Arrange(TIsland &island, int water, int food, int hut, int plain, int boat) {
+  island.Day = 40;
+  island.Water = water;
+  island.Food = food;
+  island.HutLife = hut;
+  island.PlainLife = plain;
+  island.BoatDaysLeft = boat;
+}
+
+// Runs `act` on the first modal widget of type T once it is open: the real
+// dialogs run their own event loops, so the test acts from inside them.
+template <class T> void WhenOpen(std::function<void(T *)> act) {
+  auto *timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto *widget = qobject_cast<T *>(QApplication::activeModalWidget());
+        widget && widget->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      act(widget);
+    }
+  });
+  timer->start();
+}
+
+QString WithoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+
+QByteArray ReadAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TFlowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    // Qt's file dialog keeps its own settings; keep them away from the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(InstallRussianTexts(*QCoreApplication::instance()));
+  }
+
+  // The welcome message comes up over a window that is already shown and
+  // already holds the new game.
+  void startUpWelcomesOverAFilledWindow() {
+    TScriptedDialogs dialogs;
+    QString behind;
+    TMainForm *form = nullptr;
+    dialogs.WhileInfo = [&](const QString &) {
+      QWidget *window = QApplication::topLevelWidgets().value(0);
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "MainForm")
+          window = w;
+      auto *day = window->findChild<QLineEdit *>("Edit1");
+      auto *boat = window->findChild<QLineEdit *>("Edit14");
+      behind = QString("%1 %2 %3").arg(window->isVisible()).arg(day->text(), boat->text());
+    };
+    form = new TMainForm(&dialogs);
+    QCOMPARE(dialogs.Take(), QStringList{Welcome});
+    QCOMPARE(behind, QString("1 1 100"));
+    QVERIFY(!form->TerminationRequested());
+    delete form;
+  }
+
+  // A death answered Yes starts the next game inside the hook, with its
+  // welcome; answered No it ends the program without another word.
+  void deathIsAnsweredWithANewGameOrTheEnd_data() {
+    QTest::addColumn<QList<int>>("stores"); // water, food, hut, plain
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("again");
+    const QList<std::pair<QList<int>, QString>> deaths = {
+        {{0, 5, 5, 5}, Thirst},
+        {{5, 0, 5, 5}, Hunger},
+        {{5, 5, 0, 5},
+         "Info: Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под "
+         "обломками!"},
+        {{5, 5, 5, 0},
+         "Info: Вы забыли подремонтировать одежду.\rОна пришла в негодность, вы заболели и "
+         "умерли!"}};
+    const char *names[] = {"thirst", "hunger", "shelter", "clothes"};
+    for (int i = 0; i < 4; ++i) {
+      QTest::addRow("%s, yes", names[i]) << deaths[i].first << deaths[i].second << true;
+      QTest::addRow("%s, no", names[i]) << deaths[i].first << deaths[i].second << false;
+    }
+  }
+  void deathIsAnsweredWithANewGameOrTheEnd() {
+    QFETCH(QList<int>, stores);
+    QFETCH(QString, message);
+    QFETCH(bool, again);
+    TGame game;
+    game.Dialogs.Take();
+    // The boat is finished on the same day: the win must not follow a death.
+    Arrange(game.Form.Island(), stores[0], stores[1], stores[2], stores[3], 1);
+    game.Dialogs.Answers = {again};
+    QVERIFY(game.Press(1));
+    if (again) {
+      QCOMPARE(game.Dialogs.Take(), (QStringList{message, TryAgain, Welcome}));
+      QCOMPARE(game.Text("Edit1"), QString("1"));
+      QCOMPARE(game.Text("Edit14"), QString("100"));
+      QCOMPARE(game.Form.Island().Diary().Count(), 2);
+      QVERIFY(!game.Form.TerminationRequested());
+    } else {
+      QCOMPARE(game.Dialogs.Take(), (QStringList{message, TryAgain}));
+      QVERIFY(game.Form.TerminationRequested());
+    }
+  }
+
+  // A cause the island never raises still has its message.
+  void unknownCauseHasItsOwnMessage() {
+    TGame game;
+    game.Dialogs.Take();
+    game.Form.Die(TDeathCause(7));
+    QCOMPARE(game.Dialogs.Take(), (QStringList{"Info: Вы умерли!", TryAgain}));
+  }
+
+  // Thirst and hunger on one day: after Yes the new game's values pass the
+  // hunger check silently; after No nothing more is said at all.
+  void twoDeathsOnOneDay_data() {
+    QTest::addColumn<bool>("again");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("yes") << true << QStringList{Thirst, TryAgain, Welcome};
+    QTest::newRow("no") << false << QStringList{Thirst, TryAgain};
+  }
+  void twoDeathsOnOneDay() {
+    QFETCH(bool, again);
+    QFETCH(QStringList, dialogs);
+    TGame game;
+    game.Dialogs.Take();
+    Arrange(game.Form.Island(), 0, 0, 5, 5, 50);
+    game.Dialogs.Answers = {again, again};
+    QVERIFY(game.Press(1));
+    QCOMPARE(game.Dialogs.Take(), dialogs);
+    QCOMPARE(game.Form.TerminationRequested(), !again);
+  }
+
+  // The win: the victory lines in the diary, the congratulation, the offer
+  // to save and the offer to play again, whatever became of the save.
+  void victoryOffersTheDiaryThenAnotherGame_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("file"); // what the player confirms; empty: cancel
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<bool>("saved");
+    const QString congratulation =
+        QStringLiteral("Info: Поздравляю!!!\rВы прожили на острове 40 дней!!!");
+    const QString save = QStringLiteral("Save: ");
+    QTest::newRow("saved, again")
+        << QList<bool>{true, true} << "diary.txt"
+        << QStringList{congratulation, AskSave, save, AskAgain, Welcome} << true;
+    QTest::newRow("saved, leave") << QList<bool>{true, false} << "diary.txt"
+                                  << QStringList{congratulation, AskSave, save, AskAgain} << true;
+    QTest::newRow("not saved, again") << QList<bool>{false, true} << ""
+                                      << QStringList{congratulation, AskSave, AskAgain, Welcome}
+                                      << false;
+    QTest::newRow("not saved, leave") << QList<bool>{false, false} << ""
+                                      << QStringList{congratulation, AskSave, AskAgain} << false;
+    QTest::newRow("cancelled") << QList<bool>{true, true} << ""
+                               << QStringList{congratulation, AskSave, save, AskAgain, Welcome}
+                               << false;
+    QTest::newRow("failed")
+        << QList<bool>{true, false} << "no such folder/diary.txt"
+        << QStringList{congratulation, AskSave, save,
+                       "Info: Не могу сохранить дневник в %1", AskAgain}
+        << false;
+  }
+  void victoryOffersTheDiaryThenAnotherGame() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, file);
+    QFETCH(QStringList, dialogs);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString path = file.isEmpty() ? QString() : dir.filePath(file);
+    TGame game;
+    game.Dialogs.Take();
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    game.Dialogs.Answers = answers;
+    game.Dialogs.SavePaths = QStringList{path};
+    QVERIFY(game.Press(1));
+    for (QString &line : dialogs)
+      if (line.contains("%1"))
+        line = line.arg(path);
+    QCOMPARE(game.Dialogs.Take(), dialogs);
+    QCOMPARE(game.Form.TerminationRequested(), !answers.last());
+    QCOMPARE(QFile::exists(path), saved);
+    if (saved) {
+      const QByteArray bytes = ReadAll(path);
+      QVERIFY(bytes.endsWith(TDiary::Encode("\r\nНа острове прожито 40 дней!!!\r\n")));
+      if (!answers.last()) // no new game: the diary is still the saved one
+        QCOMPARE(bytes, game.Form.Island().Diary().Bytes());
+    }
+  }
+
+  // The save dialog remembers the path confirmed at the first win for the
+  // next one, across the new game between them.
+  void secondWinFindsTheFirstPath() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.txt");
+    TGame game;
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    game.Dialogs.Answers = {true, true};
+    game.Dialogs.SavePaths = {first};
+    QVERIFY(game.Press(1));
+    QVERIFY(game.Dialogs.Take().contains("Save: "));
+
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    game.Dialogs.Answers = {true, false};
+    QVERIFY(game.Press(1));
+    QVERIFY(game.Dialogs.Take().contains("Save: " + first));
+  }
+
+  // "Новая игра" asks first; Yes throws the game away, hut and plain
+  // clothes again, and spends no day; No leaves everything as it was.
+  void newGameFromTheMenu_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+  }
+  void newGameFromTheMenu() {
+    QFETCH(bool, yes);
+    TGame game;
+    game.Provision();
+    QVERIFY(game.Press(15, 5));
+    QVERIFY(game.Press(18, 5));
+    game.Get<QRadioButton>("RadioButton2")->click();
+    game.Get<QRadioButton>("RadioButton5")->click();
+    QCOMPARE(game.Form.Island().Dwelling, dwDugout);
+    game.Dialogs.Take();
+    const QByteArray diary = game.Form.Island().Diary().Bytes();
+
+    game.Dialogs.Answers = {yes};
+    game.Form.findChild<QAction *>("N2")->trigger();
+    const TIsland &island = game.Form.Island();
+    if (yes) {
+      QCOMPARE(game.Dialogs.Take(), (QStringList{"Question: Вы хотите начать заново?", Welcome}));
+      QCOMPARE(island.Day, 1);
+      QCOMPARE(island.Diary().Count(), 2);
+      QCOMPARE(island.Dwelling, dwHut);
+      QCOMPARE(island.Clothes, ctPlain);
+      QVERIFY(game.Get<QRadioButton>("RadioButton1")->isChecked());
+      QVERIFY(game.Get<QRadioButton>("RadioButton4")->isChecked());
+      for (const char *radio : {"RadioButton2", "RadioButton3", "RadioButton5", "RadioButton6"})
+        QVERIFY2(!game.Enabled(radio), radio);
+      QCOMPARE(game.Text("Edit9"), QString("6"));
+      QCOMPARE(game.Text("Edit5"), QString("10"));
+    } else {
+      QCOMPARE(game.Dialogs.Take(), QStringList{"Question: Вы хотите начать заново?"});
+      QCOMPARE(island.Day, 11);
+      QCOMPARE(island.Diary().Bytes(), diary);
+      QCOMPARE(island.Dwelling, dwDugout);
+      QVERIFY(game.Get<QRadioButton>("RadioButton2")->isChecked());
+    }
+  }
+
+  // "Отменить ход..." answers with a joke and undoes nothing; "?" opens
+  // the About box; neither spends a day.
+  void undoAndAboutChangeNothing() {
+    TGame game;
+    QVERIFY(game.Press(2));
+    TAboutBox box(&game.Form);
+    game.Form.SetAboutBox(&box);
+    game.Dialogs.Take();
+    const QByteArray diary = game.Form.Island().Diary().Bytes();
+    game.Form.findChild<QAction *>("N3")->trigger();
+    game.Form.findChild<QAction *>("N6")->trigger();
+    QCOMPARE(game.Dialogs.Take(),
+             (QStringList{"Info: Жизнь невозможно повернуть назад.\r   И время, блин, не "
+                          "остановишь !!!",
+                          "About"}));
+    QCOMPARE(game.Form.Island().Day, 2);
+    QCOMPARE(game.Form.Island().Diary().Bytes(), diary);
+    QCOMPARE(game.Text("Edit2"), QString("4"));
+  }
+
+  // A radio button chooses what to live in or wear, at no cost in days;
+  // the other item's counter waits where it stopped.
+  void radioButtonsSpendNoDay() {
+    TGame game;
+    game.Provision();
+    QVERIFY(game.Press(18, 5));
+    game.Dialogs.Take();
+    TIsland &island = game.Form.Island();
+    const int day = island.Day;
+    const qsizetype lines = island.Diary().Count();
+    const QString plain = game.Text("Edit5");
+
+    game.Get<QRadioButton>("RadioButton5")->click();
+    QCOMPARE(island.Clothes, ctSuit);
+    QCOMPARE(game.Text("Edit5"), QString("20"));
+    QVERIFY(game.Press(3));
+    QCOMPARE(game.Text("Edit5"), QString("19"));
+    // Keyboard: the arrow keys move the choice within the group.
+    auto *suit = game.Get<QRadioButton>("RadioButton5");
+    game.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.Form));
+    suit->setFocus();
+    QTest::keyClick(suit, Qt::Key_Up);
+    QVERIFY(game.Get<QRadioButton>("RadioButton4")->isChecked());
+    QCOMPARE(island.Clothes, ctPlain);
+    QCOMPARE(game.Text("Edit5"), QString::number(plain.toInt()));
+    QCOMPARE(island.Day, day + 1);
+    QCOMPARE(island.Diary().Count(), lines + 2);
+    QVERIFY(game.Dialogs.Take().isEmpty());
+  }
+
+  // "Выход" and the window's close button end the program at once.
+  void exitAndCloseEndWithoutAQuestion() {
+    {
+      TGame game;
+      game.Dialogs.Take();
+      game.Form.findChild<QAction *>("N5")->trigger();
+      QVERIFY(game.Form.TerminationRequested());
+      QVERIFY(game.Dialogs.Take().isEmpty());
+    }
+    {
+      TGame game;
+      game.Dialogs.Take();
+      QVERIFY(game.Form.close());
+      QVERIFY(game.Form.TerminationRequested());
+      QVERIFY(game.Dialogs.Take().isEmpty());
+    }
+  }
+
+  // The real info message: captioned "Вельмор", no icon, one OK button
+  // that Enter and Esc both press, its lines broken at the carriage return.
+  void realInfoMessageIsDismissedByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+  void realInfoMessageIsDismissedByKey() {
+    QFETCH(int, key);
+    TQtDialogs dialogs;
+    QString seen;
+    WhenOpen<QMessageBox>([&](QMessageBox *box) {
+      QStringList buttons;
+      for (QAbstractButton *button : box->buttons())
+        buttons << button->text() + (button->icon().isNull() ? "" : "+icon");
+      seen = QStringList{box->windowTitle(), box->text(), buttons.join(',')}.join('|');
+      seen += box->icon() == QMessageBox::NoIcon ? "|no icon" : "|icon";
+      seen += box->windowModality() == Qt::ApplicationModal ? "|modal" : "|modeless";
+      QTest::keyClick(box, Qt::Key(key));
+    });
+    dialogs.Info("Поздравляю!!!\rВы прожили на острове 7 дней!!!");
+    QCOMPARE(seen, QString("Вельмор|Поздравляю!!!\nВы прожили на острове 7 дней!!!|OK|no "
+                           "icon|modal"));
+  }
+
+  // The real question: "Да" and "Нет" with the question icon; only Yes
+  // counts, and Enter gives Yes.
+  void realQuestionIsAnsweredByKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+  }
+  void realQuestionIsAnsweredByKey() {
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    TQtDialogs dialogs;
+    QString seen;
+    WhenOpen<QMessageBox>([&](QMessageBox *box) {
+      seen = box->windowTitle() + "|" + box->text() + "|" +
+             WithoutMnemonic(box->button(QMessageBox::Yes)->text()) + "," +
+             WithoutMnemonic(box->button(QMessageBox::No)->text()) + "|" +
+             (box->icon() == QMessageBox::Question ? "?" : "no ?");
+      QTest::keyClick(box, Qt::Key(key));
+    });
+    QCOMPARE(dialogs.Question("Вы хотите повторить попытку?"), answer);
+    QCOMPARE(seen, QString("Вельмор|Вы хотите повторить попытку?|Да,Нет|?"));
+  }
+
+  // The real save dialog after a win: Qt's own, in Russian, placed a third
+  // of the way down the screen, opening in "Дневники" when it exists; the
+  // name typed without an extension gets ".txt", and the file holds the
+  // diary's bytes. At the next win the field holds the path just used.
+  void realSaveDialogWritesTheDiary() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Дневники"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString diaries = QDir(dir.path()).absoluteFilePath("Дневники");
+
+    TGame game;
+    TQtDialogs real(&game.Form);
+    game.Dialogs.ForwardSave = &real;
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    game.Dialogs.Answers = {true, true};
+    QStringList seen;
+    QRect placed;
+    WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
+      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      seen << dialog->windowTitle() << dialog->objectName() << dialog->nameFilters().join(';')
+           << QDir(dialog->directory()).absolutePath() << name->text()
+           << WithoutMnemonic(dialog->findChild<QLabel *>("fileNameLabel")->text())
+           << dialog->findChild<QLabel *>("fileTypeLabel")->text();
+      seen << QString::number(dialog->testOption(QFileDialog::DontUseNativeDialog)) +
+                  QString::number(dialog->testOption(QFileDialog::DontConfirmOverwrite)) +
+                  QString::number(dialog->windowModality() == Qt::ApplicationModal);
+      placed = dialog->frameGeometry();
+      name->clear();
+      QTest::keyClicks(name, "diary");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QVERIFY(game.Press(1));
+    QDir::setCurrent(previous);
+    const QString path = QDir(diaries).filePath("diary.txt");
+    QCOMPARE(seen, (QStringList{"Сохранение дневника Вельмора", "SaveReport",
+                                "Текстовый файл (*.txt)", diaries, "", "Имя файла:",
+                                "Типы файлов:", "111"}));
+    const QRect area = game.Form.screen()->availableGeometry();
+    QVERIFY(qAbs(placed.left() - (area.width() - placed.width()) / 2) <= 4);
+    QVERIFY(qAbs(placed.top() - (area.height() - placed.height()) / 3) <= 4);
+
+    // The diary as it stood at the win; the new game has reset it since.
+    const QByteArray bytes = ReadAll(path);
+    QVERIFY(bytes.startsWith(TDiary::Encode(TDiary().Line(0) + "\r\n\r\n40 день: Строил лодку.\r\n")));
+    QVERIFY(bytes.endsWith("\r\n\r\n" + TDiary::Encode("На острове прожито 40 дней!!!") + "\r\n"));
+    QCOMPARE(bytes.count("\r\n"), 6);
+
+    // The next win: the full path is already in the field; accepting it
+    // overwrites the file without asking.
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    game.Form.Island().Day = 20;
+    game.Dialogs.Answers = {true, false};
+    QString field;
+    WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
+      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      field = name->text();
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QVERIFY(game.Press(1));
+    QCOMPARE(field, path);
+    QCOMPARE(ReadAll(path), game.Form.Island().Diary().Bytes());
+    QVERIFY(game.Form.Island().Diary().Bytes().contains(TDiary::Encode("прожито 20 дней")));
+  }
+};
+
+QTEST_MAIN(TFlowTest)
+#include "tst_flow.moc"
