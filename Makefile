@@ -30,3 +30,9 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# `make package` builds the Debian package, $(BUILD)/velmor_<version>_<arch>.deb,
+# for `apt-get install ./$(BUILD)/velmor_*.deb`.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package
