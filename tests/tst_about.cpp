@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
-#include <QFrame>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -85,9 +84,9 @@ QByteArray ResourceBytes(const QString &path) {
 // What a JPEG file's markers say about it, read segment by segment from the
 // start of the image up to the start of the first scan.
 struct TJpegMarkers {
-  bool Jfif = false;      // the first segment is a JFIF APP0
+  bool Jfif = false; // the first segment is a JFIF APP0
   bool ReachedScan = false;
-  QList<int> Frames;      // the SOFn markers met, e.g. 0xC0 for baseline
+  QList<int> Frames; // the SOFn markers met, e.g. 0xC0 for baseline
 };
 
 TJpegMarkers ReadJpegMarkers(const QByteArray &bytes) {
@@ -172,7 +171,8 @@ void TestAbout::rulesText() {
   QCOMPARE(fileLines.value(index), expected);
 
   TAboutBox box;
-  const QTextBlock block = Control<QTextEdit>(box, "RichEdit1")->document()->findBlockByNumber(index);
+  const QTextBlock block =
+      Control<QTextEdit>(box, "RichEdit1")->document()->findBlockByNumber(index);
   QVERIFY(block.isValid());
   QCOMPARE(block.text(), expected);
   QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -278,7 +278,8 @@ void TestAbout::pictures() {
 // Any decoder of baseline JPEG must be able to show the picture: a JFIF file
 // with one baseline frame and nothing progressive.
 void TestAbout::islandPicture_isABaselineJfifJpeg() {
-  const TJpegMarkers markers = ReadJpegMarkers(ResourceBytes(QStringLiteral(":/resources/island.jpg")));
+  const TJpegMarkers markers =
+      ReadJpegMarkers(ResourceBytes(QStringLiteral(":/resources/island.jpg")));
   QVERIFY(markers.Jfif);
   QVERIFY(markers.ReachedScan);
   QCOMPARE(markers.Frames, QList<int>{0xC0});
@@ -293,7 +294,8 @@ void TestAbout::pictures_areShownAsTheyAre() {
   // The icon keeps its own 32 x 32 pixels; the control stretches it.
   auto *icon = Control<QLabel>(box, "ProgramIcon");
   const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
-  const QImage expected = QImage(QStringLiteral(":/resources/velmor.png")).convertToFormat(premultiplied);
+  const QImage expected =
+      QImage(QStringLiteral(":/resources/velmor.png")).convertToFormat(premultiplied);
   QCOMPARE(icon->pixmap().toImage().convertToFormat(premultiplied), expected);
   QVERIFY(icon->hasScaledContents());
   QCOMPARE(icon->size(), QSize(65, 65));
@@ -310,8 +312,8 @@ void TestAbout::box_isAFixedDialogWithOnlyACloseButton() {
        {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
     QVERIFY(flags.testFlag(wanted));
   for (const Qt::WindowType unwanted :
-       {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-        Qt::WindowContextHelpButtonHint, Qt::WindowFullscreenButtonHint})
+       {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint,
+        Qt::WindowFullscreenButtonHint})
     QVERIFY(!flags.testFlag(unwanted));
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -337,31 +339,29 @@ void TestAbout::box_opensCentredOnTheScreen() {
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
   const QPoint offset = box.frameGeometry().center() - box.screen()->geometry().center();
-  QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2")
-                                                         .arg(offset.x())
-                                                         .arg(offset.y())));
+  QVERIFY2(offset.manhattanLength() <= 2,
+           qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestAbout::controls_data() {
-  QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("geometry");
-  QTest::newRow("Panel1") << "Panel1" << "AboutBox" << QRect(8, 8, 417, 457);
-  QTest::newRow("Image1") << "Image1" << "Panel1" << QRect(8, 8, 150, 150);
-  QTest::newRow("ProgramIcon") << "ProgramIcon" << "Panel1" << QRect(168, 8, 65, 65);
-  QTest::newRow("ProductName") << "ProductName" << "Panel1" << QRect(234, 24, 180, 16);
-  QTest::newRow("RichEdit1") << "RichEdit1" << "Panel1" << QRect(8, 184, 401, 265);
-  QTest::newRow("BitBtn1") << "BitBtn1" << "AboutBox" << QRect(7, 472, 419, 33);
+  QTest::newRow("Panel1") << QStringLiteral("AboutBox") << QRect(8, 8, 417, 457);
+  QTest::newRow("Image1") << QStringLiteral("Panel1") << QRect(8, 8, 150, 150);
+  QTest::newRow("ProgramIcon") << QStringLiteral("Panel1") << QRect(168, 8, 65, 65);
+  QTest::newRow("ProductName") << QStringLiteral("Panel1") << QRect(234, 24, 180, 16);
+  QTest::newRow("RichEdit1") << QStringLiteral("Panel1") << QRect(8, 184, 401, 265);
+  QTest::newRow("BitBtn1") << QStringLiteral("AboutBox") << QRect(7, 472, 419, 33);
 }
 
+// Each control, named by its row, in its place on its parent.
 void TestAbout::controls() {
-  QFETCH(QString, name);
   QFETCH(QString, parent);
   QFETCH(QRect, geometry);
   TAboutBox box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  auto *control = box.findChild<QWidget *>(name);
+  auto *control = box.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
   QVERIFY(control);
   QCOMPARE(control->parentWidget()->objectName(), parent);
   QCOMPARE(control->geometry(), geometry);
@@ -369,28 +369,25 @@ void TestAbout::controls() {
 }
 
 void TestAbout::labels_data() {
-  QTest::addColumn<QString>("name");
   QTest::addColumn<QPoint>("position");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("pixelSize");
   QTest::addColumn<bool>("boldItalic");
-  QTest::newRow("ProductName") << "ProductName" << QPoint(234, 24)
-                               << QStringLiteral("Программа \"Вельмор\"") << 13 << true;
-  QTest::newRow("Version") << "Version" << QPoint(284, 64) << QStringLiteral("Версия 1.10") << 11
-                           << false;
-  QTest::newRow("Comments") << "Comments" << QPoint(8, 168) << QStringLiteral("Правила игры")
-                            << 11 << false;
+  QTest::newRow("ProductName") << QPoint(234, 24) << QStringLiteral("Программа \"Вельмор\"") << 13
+                               << true;
+  QTest::newRow("Version") << QPoint(284, 64) << QStringLiteral("Версия 1.10") << 11 << false;
+  QTest::newRow("Comments") << QPoint(8, 168) << QStringLiteral("Правила игры") << 11 << false;
 }
 
-// Every text in its font, and nothing of it cut off by the label's size.
+// Each label, named by its row: its text in its font, and nothing of it cut
+// off by the label's size.
 void TestAbout::labels() {
-  QFETCH(QString, name);
   QFETCH(QPoint, position);
   QFETCH(QString, text);
   QFETCH(int, pixelSize);
   QFETCH(bool, boldItalic);
   TAboutBox box;
-  auto *label = box.findChild<QLabel *>(name);
+  auto *label = box.findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
   QVERIFY(label);
   QCOMPARE(label->text(), text);
   QCOMPARE(label->pos(), position);
