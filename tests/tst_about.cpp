@@ -222,6 +222,7 @@ void TestAbout::rulesText_scrollsButCannotBeEdited() {
   QGuiApplication::clipboard()->setText(QStringLiteral("вставка"));
   TAboutBox box;
   box.show();
+  box.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&box));
   auto *rules = Control<QTextEdit>(box, "RichEdit1");
   rules->setFocus();
@@ -426,6 +427,7 @@ void TestAbout::closing() {
   QFETCH(bool, closes);
   TAboutBox box;
   box.show();
+  box.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&box));
   auto *button = Control<QPushButton>(box, "BitBtn1");
   QCOMPARE(QApplication::focusWidget(), button);
