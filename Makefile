@@ -1,6 +1,9 @@
 # Two entry points: `make run` plays the game, `make test` runs every test.
 # Both install what is missing first, then configure and build.
+# `make check-sanitize` runs every test again in a build of its own, with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -9,7 +12,7 @@ ifdef CI
 CMAKE_FLAGS += -DVELMOR_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test check-sanitize clean
 
 all: build
 
@@ -28,16 +31,16 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-clean:
-	rm -rf $(BUILD)
+check-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVELMOR_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# `make bench` measures start-up, a day's response and diary saving in a
-# Release tree of its own and prints a table of figures, also written to
-# $(BENCH_BUILD)/bench-results.md. Figures only: nothing passes or fails, and
-# `make test` never runs it.
-BENCH_BUILD ?= build-bench
-.PHONY: bench
-bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMOR_BENCH=ON -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	cmake --build $(BENCH_BUILD) --target bench
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# `make package` builds the Debian package, $(BUILD)/velmor_<version>_<arch>.deb,
+# for `apt-get install ./$(BUILD)/velmor_*.deb`.
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package
