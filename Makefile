@@ -39,6 +39,17 @@ check-sanitize: deps
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
 
+# `make bench` measures start-up, a day's response and diary saving in a
+# Release tree of its own and prints a table of figures, also written to
+# $(BENCH_BUILD)/bench-results.md. Figures only: nothing passes or fails, and
+# `make test` never runs it.
+BENCH_BUILD ?= build-bench
+.PHONY: bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMOR_BENCH=ON -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	cmake --build $(BENCH_BUILD) --target bench
+
 # `make package` builds the Debian package, $(BUILD)/velmor_<version>_<arch>.deb,
 # for `apt-get install ./$(BUILD)/velmor_*.deb`.
 .PHONY: package

@@ -1,0 +1,139 @@
+// The model alone: how many days a second the island plays, and what saving a
+// very long diary costs next to writing its bytes with one plain write().
+#include "Stats.h"
+#include "Strategy.h"
+
+#include "island/Island.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+struct TRun {
+  double Seconds = 0;
+  int Deaths = 0;
+};
+
+// Plays `days` days of one game from its start; a death (there should be
+// none) starts a new game, as the window would after a Yes.
+TRun Play(TIsland &island, int days) {
+  TRun run;
+  island.OnDeath = [&](TDeathCause) {
+    ++run.Deaths;
+    island.NewGame();
+  };
+  island.NewGame();
+  const std::int64_t start = bench::NowNs();
+  for (int d = 0; d < days; ++d) {
+    bench::MoveIn(island);
+    island.PerformAction(bench::NextTask(island));
+  }
+  run.Seconds = double(bench::NowNs() - start) / 1e9;
+  island.OnDeath = nullptr;
+  return run;
+}
+
+// The floor for saving: create or truncate the file and hand all of its
+// bytes to the kernel, no temporary file, no rename, no flush to the disk.
+bool PlainWrite(const QString &path, const QByteArray &bytes) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                        0666);
+  if (fd < 0)
+    return false;
+  const char *p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, size_t(left));
+    if (n <= 0)
+      break;
+    p += n;
+    left -= n;
+  }
+  return ::close(fd) == 0 && left == 0;
+}
+
+double Timed(const auto &f) {
+  const std::int64_t start = bench::NowNs();
+  f();
+  return double(bench::NowNs() - start) / 1e9;
+}
+
+void Row(const char *figure, const QString &value, const char *target = "") {
+  std::printf("| %s | %s | %s |\n", figure, qPrintable(value), target);
+  std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  // Optional: the number of days, the repeats, the folder to write in.
+  const int days = args.size() > 1 ? args[1].toInt() : 1'000'000;
+  const int repeats = args.size() > 2 ? args[2].toInt() : 9;
+  const QString folder = args.size() > 3 ? args[3] : QDir::currentPath();
+
+  TIsland island;
+  std::vector<double> rates;
+  int deaths = 0;
+  for (int r = 0; r < 5; ++r) {
+    const TRun run = Play(island, days);
+    rates.push_back(days / run.Seconds);
+    deaths += run.Deaths;
+  }
+  // The last game is left standing: its diary is the one saved below.
+  Row("Model: days per second, PerformAction with its diary entry (median of 5 games)",
+      QStringLiteral("%1 days/s").arg(bench::Median(rates), 0, 'f', 0));
+  Row("Model: deaths in those games (the strategy should never die)", QString::number(deaths));
+
+  const TDiary &diary = island.Diary();
+  Row("Diary of the benchmark game: days, lines, bytes",
+      QStringLiteral("%1 days, %2 lines, %3 MB")
+          .arg(island.Day - 1)
+          .arg(diary.Count())
+          .arg(double(diary.Bytes().size()) / 1e6, 0, 'f', 1));
+
+  QTemporaryDir dir(folder + QStringLiteral("/diary-bench-XXXXXX"));
+  if (!dir.isValid()) {
+    std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(folder));
+    return 1;
+  }
+  const QString saved = dir.filePath(QStringLiteral("diary.txt"));
+  const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+  // One untimed round of each, so both files exist from the first timed
+  // round on: the game replaces its file, the plain write truncates its own.
+  bool ok = diary.WriteToFile(saved) && PlainWrite(plain, diary.Bytes());
+  std::vector<double> game, floor;
+  for (int r = 0; r < repeats && ok; ++r) {
+    // Interleaved, in alternating order, so neither side always follows the
+    // other's dirty pages.
+    const auto saveGame = [&] { ok = diary.WriteToFile(saved) && ok; };
+    const auto saveFloor = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
+    if (r % 2) {
+      floor.push_back(Timed(saveFloor));
+      game.push_back(Timed(saveGame));
+    } else {
+      game.push_back(Timed(saveGame));
+      floor.push_back(Timed(saveFloor));
+    }
+  }
+  if (!ok || QFile(saved).size() != diary.Bytes().size()) {
+    std::fprintf(stderr, "saving the diary failed\n");
+    return 1;
+  }
+  Row("Diary saving: WriteToFile (median)",
+      QStringLiteral("%1 ms").arg(bench::Median(game) * 1e3, 0, 'f', 1));
+  Row("Diary saving: one plain write() of the same bytes, same folder (median)",
+      QStringLiteral("%1 ms").arg(bench::Median(floor) * 1e3, 0, 'f', 1));
+  Row("Diary saving: WriteToFile / plain write (median of pairwise ratios)",
+      QStringLiteral("%1").arg(bench::MedianRatio(game, floor), 0, 'f', 2), "<= 1.5");
+  return 0;
+}

@@ -1,0 +1,18 @@
+// The floor for start-up: the least a Qt Widgets program can do and still
+// show what the game shows first, one fixed 630 x 482 window with one message
+// box over it. No program with this toolkit starts faster.
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Вельмор"));
+  window.setFixedSize(630, 482);
+  window.show();
+  // Before the event loop, as the game does; the box's own loop paints both.
+  QMessageBox::information(&window, QStringLiteral("Вельмор"),
+                           QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!"));
+  return app.exec();
+}

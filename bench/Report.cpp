@@ -1,0 +1,319 @@
+// Runs every benchmark and gathers one table of figures: start-up and peak
+// memory of the game against the floor program, a day's response, the model
+// and diary saving, and the binary's size. Prints the table and writes it to
+// a Markdown file. It reports; it never passes or fails a figure.
+#include "Stats.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+struct TOptions {
+  QString Game, Floor, Probe, Model, Day, Out;
+  int Runs = 20;
+};
+
+QStringList Table;
+
+void Row(const QString &figure, const QString &value, const QString &target = {}) {
+  Table << QStringLiteral("| %1 | %2 | %3 |").arg(figure, value, target);
+  std::printf("%s\n", qPrintable(Table.last()));
+  std::fflush(stdout);
+}
+
+void Note(const QString &text) {
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+  std::fflush(stderr);
+}
+
+QString Ms(double ms) { return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1); }
+QString Ratio(double r) { return QString::number(r, 'f', 2); }
+
+// A program run under the probe: when its first dialog had been painted over
+// its painted window, counted from the moment before it was spawned.
+struct TStart {
+  bool Ok = false;
+  double ShownMs = 0;        // the figure: spawn to dialog on screen
+  double AppMs = 0;          // spawn to the application object
+  double WindowShownMs = 0;  // application object to the window's Show
+  double WindowPaintMs = 0;  // Show to the window's first paint
+  double DialogMs = 0;       // window's first paint to the dialog on screen
+  double PeakMb = 0;         // VmHWM at that moment
+};
+
+// Spawns `program` with the probe preloaded and waits for it, at most 10 s.
+TStart RunProbed(const TOptions &options, const QString &program, const QString &platform,
+                 const QString &display, const QString &outFile) {
+  QFile::remove(outFile);
+  QList<QByteArray> env;
+  for (char **e = environ; *e; ++e) {
+    const QByteArray var(*e);
+    if (var.startsWith("LD_PRELOAD=") || var.startsWith("VELMOR_PROBE_OUT=") ||
+        var.startsWith("QT_QPA_PLATFORM=") || var.startsWith("DISPLAY="))
+      continue;
+    env << var;
+  }
+  env << "LD_PRELOAD=" + QFile::encodeName(options.Probe)
+      << "VELMOR_PROBE_OUT=" + QFile::encodeName(outFile) << "QT_QPA_PLATFORM=" + platform.toUtf8();
+  if (!display.isEmpty())
+    env << "DISPLAY=" + display.toUtf8();
+  std::vector<char *> envp;
+  for (QByteArray &var : env)
+    envp.push_back(var.data());
+  envp.push_back(nullptr);
+  QByteArray path = QFile::encodeName(program);
+  char *argv[] = {path.data(), nullptr};
+
+  TStart start;
+  pid_t pid = 0;
+  // The programs' own chatter on stdout and stderr would only clutter the table.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const std::int64_t t0 = bench::NowNs();
+  const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0)
+    return start;
+  int status = 0;
+  bool exited = false;
+  for (int waited = 0; waited < 10'000 && !exited; ++waited) {
+    exited = waitpid(pid, &status, WNOHANG) == pid;
+    if (!exited)
+      usleep(1000);
+  }
+  if (!exited) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return start;
+  }
+
+  QFile file(outFile);
+  if (!file.open(QIODevice::ReadOnly))
+    return start;
+  QHash<QByteArray, qint64> values;
+  for (const QByteArray &line : file.readAll().split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.size() == 2)
+      values.insert(words[0], words[1].toLongLong());
+  }
+  const auto at = [&](const char *key) { return double(values.value(key)); };
+  if (at("shown") <= 0 || at("dialog_painted") <= 0)
+    return start;
+  start.Ok = true;
+  start.ShownMs = (at("shown") - double(t0)) / 1e6;
+  start.AppMs = (at("app") - double(t0)) / 1e6;
+  start.WindowShownMs = (at("window_shown") - at("app")) / 1e6;
+  start.WindowPaintMs = (at("window_painted") - at("window_shown")) / 1e6;
+  start.DialogMs = (at("shown") - at("window_painted")) / 1e6;
+  start.PeakMb = at("hwm_kb") / 1024;
+  return start;
+}
+
+// Start-up and peak memory of the game and the floor on one platform,
+// interleaved run by run, in alternating order.
+void StartUp(const TOptions &options, const QString &platform, const QString &display,
+             const QString &label) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("probe.txt"));
+  // Untimed rounds first: the first start of a program after a build pays
+  // for the disk cache and the font cache.
+  bool gameShows = false, floorShows = false;
+  for (int w = 0; w < 2; ++w) {
+    gameShows = RunProbed(options, options.Game, platform, display, out).Ok || gameShows;
+    floorShows = RunProbed(options, options.Floor, platform, display, out).Ok || floorShows;
+  }
+  if (!gameShows || !floorShows) {
+    Row(QStringLiteral("Start-up (%1)").arg(label),
+        QStringLiteral("no dialog over a painted window within 10 s from the %1")
+            .arg(gameShows ? QStringLiteral("floor") : QStringLiteral("game")));
+    return;
+  }
+  std::vector<TStart> game, floor;
+  int failed = 0;
+  for (int r = 0; r < options.Runs; ++r) {
+    TStart g, f;
+    if (r % 2) {
+      f = RunProbed(options, options.Floor, platform, display, out);
+      g = RunProbed(options, options.Game, platform, display, out);
+    } else {
+      g = RunProbed(options, options.Game, platform, display, out);
+      f = RunProbed(options, options.Floor, platform, display, out);
+    }
+    if (g.Ok && f.Ok) {
+      game.push_back(g);
+      floor.push_back(f);
+    } else {
+      ++failed;
+    }
+  }
+  if (failed)
+    Note(QStringLiteral("start-up on %1: %2 of %3 runs saw no dialog").arg(label).arg(failed).arg(options.Runs));
+  if (game.empty()) {
+    Row(QStringLiteral("Start-up (%1)").arg(label), QStringLiteral("no run showed a dialog"));
+    return;
+  }
+  const auto column = [](const std::vector<TStart> &runs, double TStart::*field) {
+    std::vector<double> values;
+    for (const TStart &run : runs)
+      values.push_back(run.*field);
+    return values;
+  };
+  const QString n = QString::number(game.size());
+  Row(QStringLiteral("Start-up (%1), spawn to welcome message over a filled window: game, median of %2").arg(label, n),
+      Ms(bench::Median(column(game, &TStart::ShownMs))));
+  Row(QStringLiteral("Start-up (%1): floor program, median of %2").arg(label, n),
+      Ms(bench::Median(column(floor, &TStart::ShownMs))));
+  Row(QStringLiteral("Start-up (%1): game / floor, median of pairwise ratios").arg(label),
+      Ratio(bench::MedianRatio(column(game, &TStart::ShownMs), column(floor, &TStart::ShownMs))),
+      QStringLiteral("<= 1.15"));
+  Row(QStringLiteral("Peak RSS (%1) at that point: game / floor, medians").arg(label),
+      QStringLiteral("%1 MB / %2 MB")
+          .arg(bench::Median(column(game, &TStart::PeakMb)), 0, 'f', 1)
+          .arg(bench::Median(column(floor, &TStart::PeakMb)), 0, 'f', 1));
+  Row(QStringLiteral("Peak RSS (%1): game / floor, median of pairwise ratios").arg(label),
+      Ratio(bench::MedianRatio(column(game, &TStart::PeakMb), column(floor, &TStart::PeakMb))),
+      QStringLiteral("<= 1.10"));
+  const auto phases = [&](const std::vector<TStart> &runs) {
+    return QStringLiteral("%1 / %2 / %3 / %4 ms")
+        .arg(bench::Median(column(runs, &TStart::AppMs)), 0, 'f', 1)
+        .arg(bench::Median(column(runs, &TStart::WindowShownMs)), 0, 'f', 1)
+        .arg(bench::Median(column(runs, &TStart::WindowPaintMs)), 0, 'f', 1)
+        .arg(bench::Median(column(runs, &TStart::DialogMs)), 0, 'f', 1);
+  };
+  const QString phaseNames = QStringLiteral(
+      "spawn to QApplication / to main window shown / to its first paint / to message on screen");
+  Row(QStringLiteral("Start-up phases (%1), game: %2").arg(label, phaseNames), phases(game));
+  Row(QStringLiteral("Start-up phases (%1), floor").arg(label), phases(floor));
+}
+
+// Starts Xvfb on a free display and returns its name, or an empty string.
+QString StartXvfb(QProcess &server) {
+  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (xvfb.isEmpty())
+    return {};
+  int fds[2];
+  if (pipe(fds) != 0)
+    return {};
+  // -displayfd: the server picks a free display and writes its number.
+  server.setChildProcessModifier([fds] { close(fds[0]); });
+  server.setProgram(xvfb);
+  server.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
+                       QStringLiteral("-screen"), QStringLiteral("0"),
+                       QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp")});
+  server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server.start();
+  close(fds[1]);
+  QByteArray number;
+  char c = 0;
+  while (read(fds[0], &c, 1) == 1 && c != '\n')
+    number += c;
+  close(fds[0]);
+  return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+// Runs a benchmark program and adds the table rows it prints.
+bool RunRows(const QString &program, const QStringList &arguments, const QString &what) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(program, arguments);
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    Row(what, QStringLiteral("the benchmark did not finish"));
+    return false;
+  }
+  for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+    if (line.startsWith("| ")) {
+      Table << QString::fromUtf8(line);
+      std::printf("%s\n", line.constData());
+    } else if (!line.trimmed().isEmpty()) {
+      Note(QString::fromUtf8(line));
+    }
+  }
+  std::fflush(stdout);
+  return true;
+}
+
+qint64 StrippedSize(const QString &binary) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("stripped"));
+  if (QProcess::execute(QStringLiteral("strip"), {QStringLiteral("-o"), out, binary}) != 0)
+    return -1;
+  return QFileInfo(out).size();
+}
+
+void Sizes(const TOptions &options) {
+  const auto kib = [](qint64 bytes) { return QStringLiteral("%1 KiB").arg(double(bytes) / 1024, 0, 'f', 0); };
+  Row(QStringLiteral("Binary size: game, as built / stripped"),
+      kib(QFileInfo(options.Game).size()) + QStringLiteral(" / ") + kib(StrippedSize(options.Game)));
+  Row(QStringLiteral("Binary size: floor program, as built / stripped"),
+      kib(QFileInfo(options.Floor).size()) + QStringLiteral(" / ") + kib(StrippedSize(options.Floor)));
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  TOptions options;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); i += 2) {
+    const QString &key = args[i], &value = args[i + 1];
+    if (key == QLatin1String("--game")) options.Game = value;
+    else if (key == QLatin1String("--floor")) options.Floor = value;
+    else if (key == QLatin1String("--probe")) options.Probe = value;
+    else if (key == QLatin1String("--model")) options.Model = value;
+    else if (key == QLatin1String("--day")) options.Day = value;
+    else if (key == QLatin1String("--out")) options.Out = value;
+    else if (key == QLatin1String("--runs")) options.Runs = value.toInt();
+  }
+
+  Table << QStringLiteral("| Figure | Value | Target |") << QStringLiteral("|---|---|---|");
+  std::printf("%s\n%s\n", qPrintable(Table[0]), qPrintable(Table[1]));
+
+  StartUp(options, QStringLiteral("offscreen"), {}, QStringLiteral("offscreen"));
+  QProcess xvfb;
+  const QString display = StartXvfb(xvfb);
+  if (!display.isEmpty()) {
+    StartUp(options, QStringLiteral("xcb"), display, QStringLiteral("Xvfb"));
+    xvfb.terminate();
+    xvfb.waitForFinished();
+  } else {
+    Note(QStringLiteral("no Xvfb: start-up measured on the offscreen platform only"));
+  }
+  if (!options.Day.isEmpty())
+    RunRows(options.Day, {}, QStringLiteral("A day's response"));
+  if (!options.Model.isEmpty())
+    RunRows(options.Model, {}, QStringLiteral("Model and diary saving"));
+  Sizes(options);
+
+  if (!options.Out.isEmpty()) {
+    QFile out(options.Out);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+      QTextStream(&out) << Table.join(u'\n') << '\n';
+      Note(QStringLiteral("table written to %1").arg(QFileInfo(out).absoluteFilePath()));
+    }
+  }
+  return 0;
+}
