@@ -174,11 +174,13 @@ void TestDiary::addEntry_appendsDayLineAndStoresLine()
   QCOMPARE(diary.Bytes(), kHeaderBytes + "\r\n\r\n" + TDiary::Encode(first) + "\r\n" + TDiary::Encode(second) + "\r\n");
 
   // A second entry goes after the first and leaves it as it was.
-  diary.AddEntry(day + 1, QStringLiteral("Строил дом"), 5, false, 20, 5, 5, 5, 5);
+  // The next day's number, kept inside 32 bits on the row that starts at the top.
+  const int next = day < 2147483647 ? day + 1 : 1;
+  diary.AddEntry(next, QStringLiteral("Строил дом"), 5, false, 20, 5, 5, 5, 5);
   QCOMPARE(diary.Count(), 6);
   QCOMPARE(diary.Line(2), first);
   QCOMPARE(diary.Line(3), second);
-  QCOMPARE(diary.Line(4), QString::number(day + 1) + QStringLiteral(" день: Строил дом."));
+  QCOMPARE(diary.Line(4), QString::number(next) + QStringLiteral(" день: Строил дом."));
   QCOMPARE(diary.Line(5), QStringLiteral("        Остаток: Воды:5 (колодца нет) Еды:5 Жильё:5 Одежда:5 Лодка:5"));
 }
 
