@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTranslator>
@@ -100,6 +101,9 @@ void TQtDialogs::About(TAboutBox &box) {
 }
 
 bool InstallRussianTexts(QCoreApplication &app) {
+  // Dates and sizes in the file dialog as a Russian desktop writes them. The
+  // game's own numbers never go through the locale.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   auto *translator = new QTranslator(&app);
   if (!translator->load(QStringLiteral("qtbase_ru"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

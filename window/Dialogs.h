@@ -44,5 +44,6 @@ private:
 };
 
 // Loads Qt's own Russian texts for the standard buttons and dialogs ("Да",
-// "Нет", the file dialog's labels). Returns whether the translation was found.
+// "Нет", the file dialog's labels) and makes Russian the default locale.
+// Returns whether the translation was found.
 bool InstallRussianTexts(QCoreApplication &app);
