@@ -43,7 +43,7 @@ TRun Play(TIsland &island, int days) {
 
 // The floor for saving: create or truncate the file and hand all of its
 // bytes to the kernel, no temporary file, no rename, no flush to the disk.
-bool PlainWrite(const QString &path, const QByteArray &bytes) {
+bool PlainWrite(const QString &path, const QByteArray &bytes, bool flush = false) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                         0666);
   if (fd < 0)
@@ -57,7 +57,9 @@ bool PlainWrite(const QString &path, const QByteArray &bytes) {
     p += n;
     left -= n;
   }
-  return ::close(fd) == 0 && left == 0;
+  // The same plain write, then waiting for the bytes to reach the disk.
+  const bool flushed = !flush || ::fdatasync(fd) == 0;
+  return ::close(fd) == 0 && left == 0 && flushed;
 }
 
 double Timed(const auto &f) {
@@ -69,6 +71,55 @@ double Timed(const auto &f) {
 void Row(const char *figure, const QString &value, const char *target = "") {
   std::printf("| %s | %s | %s |\n", figure, qPrintable(value), target);
   std::fflush(stdout);
+}
+
+// WriteToFile against one plain write() of the same bytes, and against the
+// same plain write followed by fdatasync(), interleaved round by round.
+bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, const char *what) {
+  const QString saved = dir.filePath(QStringLiteral("diary.txt"));
+  const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+  const QString synced = dir.filePath(QStringLiteral("synced.txt"));
+  // One untimed round of each, so all three files exist from the first timed
+  // round on: the game replaces its file, the plain writes truncate theirs.
+  bool ok = diary.WriteToFile(saved) && PlainWrite(plain, diary.Bytes()) &&
+            PlainWrite(synced, diary.Bytes(), true);
+  std::vector<double> game, floor, flushed;
+  const auto saveGame = [&] { ok = diary.WriteToFile(saved) && ok; };
+  const auto saveFloor = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
+  const auto saveFlushed = [&] { ok = PlainWrite(synced, diary.Bytes(), true) && ok; };
+  for (int r = 0; r < repeats && ok; ++r) {
+    // In turn first, so that no side always follows another's dirty pages.
+    if (r % 2) {
+      floor.push_back(Timed(saveFloor));
+      game.push_back(Timed(saveGame));
+    } else {
+      game.push_back(Timed(saveGame));
+      floor.push_back(Timed(saveFloor));
+    }
+    flushed.push_back(Timed(saveFlushed));
+  }
+  if (!ok || QFile(saved).size() != diary.Bytes().size()) {
+    std::fprintf(stderr, "saving the diary failed\n");
+    return false;
+  }
+  const auto row = [&](const char *figure, const QString &value, const char *target = "") {
+    std::printf("| Diary saving, %s (%.1f MB): %s | %s | %s |\n", what,
+                double(diary.Bytes().size()) / 1e6, figure, qPrintable(value), target);
+  };
+  const auto ms = [](double seconds) {
+    return QStringLiteral("%1 ms").arg(seconds * 1e3, 0, 'f', seconds < 0.01 ? 3 : 1);
+  };
+  const QString n = QString::number(repeats);
+  row(qPrintable(QStringLiteral("WriteToFile, median of %1").arg(n)), ms(bench::Median(game)));
+  row("one plain write() of the same bytes to the same folder, median",
+      ms(bench::Median(floor)));
+  row("WriteToFile / plain write, median of pairwise ratios",
+      QString::number(bench::MedianRatio(game, floor), 'f', 2), "<= 1.5");
+  row("plain write() followed by fdatasync(), median", ms(bench::Median(flushed)));
+  row("WriteToFile / (plain write + fdatasync), median of pairwise ratios",
+      QString::number(bench::MedianRatio(game, flushed), 'f', 2));
+  std::fflush(stdout);
+  return true;
 }
 
 } // namespace
@@ -106,34 +157,14 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(folder));
     return 1;
   }
-  const QString saved = dir.filePath(QStringLiteral("diary.txt"));
-  const QString plain = dir.filePath(QStringLiteral("plain.txt"));
-  // One untimed round of each, so both files exist from the first timed
-  // round on: the game replaces its file, the plain write truncates its own.
-  bool ok = diary.WriteToFile(saved) && PlainWrite(plain, diary.Bytes());
-  std::vector<double> game, floor;
-  for (int r = 0; r < repeats && ok; ++r) {
-    // Interleaved, in alternating order, so neither side always follows the
-    // other's dirty pages.
-    const auto saveGame = [&] { ok = diary.WriteToFile(saved) && ok; };
-    const auto saveFloor = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
-    if (r % 2) {
-      floor.push_back(Timed(saveFloor));
-      game.push_back(Timed(saveGame));
-    } else {
-      game.push_back(Timed(saveGame));
-      floor.push_back(Timed(saveFloor));
-    }
-  }
-  if (!ok || QFile(saved).size() != diary.Bytes().size()) {
-    std::fprintf(stderr, "saving the diary failed\n");
+  if (!MeasureSaving(diary, dir, repeats, qPrintable(QStringLiteral("%1-day diary").arg(days))))
     return 1;
-  }
-  Row("Diary saving: WriteToFile (median)",
-      QStringLiteral("%1 ms").arg(bench::Median(game) * 1e3, 0, 'f', 1));
-  Row("Diary saving: one plain write() of the same bytes, same folder (median)",
-      QStringLiteral("%1 ms").arg(bench::Median(floor) * 1e3, 0, 'f', 1));
-  Row("Diary saving: WriteToFile / plain write (median of pairwise ratios)",
-      QStringLiteral("%1").arg(bench::MedianRatio(game, floor), 0, 'f', 2), "<= 1.5");
+
+  // A long game as a player might really play it.
+  TIsland shorter;
+  const int realDays = 1'000;
+  Play(shorter, realDays);
+  if (!MeasureSaving(shorter.Diary(), dir, repeats * 5, qPrintable(QStringLiteral("%1-day diary").arg(realDays))))
+    return 1;
   return 0;
 }

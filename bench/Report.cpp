@@ -43,7 +43,11 @@ void Note(const QString &text) {
   std::fflush(stderr);
 }
 
-QString Ms(double ms) { return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1); }
+QString Ms(double ms) {
+  if (ms < 0.1)
+    return QStringLiteral("%1 µs").arg(ms * 1e3, 0, 'f', 1);
+  return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1);
+}
 QString Ratio(double r) { return QString::number(r, 'f', 2); }
 
 // A program run under the probe: when its first dialog had been painted over
@@ -256,6 +260,60 @@ bool RunRows(const QString &program, const QStringList &arguments, const QString
   return true;
 }
 
+// The QBENCHMARK figures of bench_day, from its CSV lines: "slot","tag",
+// "metric",value,total,iterations. Each figure is the median of several runs.
+void DayFigures(const TOptions &options) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  process.start(options.Day, {QStringLiteral("-csv"), QStringLiteral("-median"), QStringLiteral("5")});
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+    Row(QStringLiteral("A day's response"), QStringLiteral("the benchmark did not finish"));
+    return;
+  }
+  QHash<QString, double> ms;
+  for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> fields = line.split(',');
+    if (fields.size() < 4 || !line.startsWith('"'))
+      continue;
+    const auto text = [](const QByteArray &field) { return QString::fromUtf8(field).remove(u'"'); };
+    const QString key = text(fields[0]) + u'/' + text(fields[1]);
+    if (text(fields[2]) == QLatin1String("WalltimeMilliseconds"))
+      ms.insert(key, fields[3].toDouble());
+  }
+  const auto figure = [&](const char *key, const QString &what, const QString &target = {}) {
+    const QString k = QString::fromLatin1(key);
+    Row(what, ms.contains(k) ? Ms(ms.value(k)) : QStringLiteral("not measured"), target);
+  };
+  figure("dayFromClickToIdle/early in a game",
+         QStringLiteral("A day: task button click through PerformAction, EndDay, ShowState and "
+                        "the repaint, to an idle event loop; early in a game"),
+         QStringLiteral("< 1 ms"));
+  figure("dayFromClickToIdle/after 1000 days", QStringLiteral("A day, the same, after 1,000 days"),
+         QStringLiteral("< 1 ms"));
+  figure("dayFromClickToIdle/after 10000 days", QStringLiteral("A day, the same, after 10,000 days"),
+         QStringLiteral("< 1 ms"));
+  figure("showStateToIdle/a day's changes",
+         QStringLiteral("ShowState alone, with a day's changes to show, to an idle event loop"));
+  figure("showStateToIdle/nothing changed",
+         QStringLiteral("ShowState alone, nothing changed, to an idle event loop"));
+  figure("showStateCallOnly/", QStringLiteral("ShowState alone, nothing changed, the call only"));
+  const double day = ms.value(QStringLiteral("dayFromClickToIdle/early in a game"));
+  const double show = ms.value(QStringLiteral("showStateToIdle/a day's changes"));
+  if (day > 0 && show > 0)
+    Row(QStringLiteral("A day early in a game / ShowState with a day's changes"), Ratio(day / show),
+        QStringLiteral("a few at most"));
+  figure("createMainForm/",
+         QStringLiteral("Start-up work, warm: creating the main window with its first game "
+                        "(form, font, ShowState), welcome message answered at once"));
+  figure("loadRussianTexts/",
+         QStringLiteral("Start-up work, warm: loading Qt's Russian texts (translator)"));
+  figure("createAboutBox/",
+         QStringLiteral("Start-up work after the welcome message, warm: creating the About box "
+                        "(its JPEG picture, icon and rules text)"));
+}
+
 qint64 StrippedSize(const QString &binary) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("stripped"));
@@ -303,7 +361,7 @@ int main(int argc, char *argv[]) {
     Note(QStringLiteral("no Xvfb: start-up measured on the offscreen platform only"));
   }
   if (!options.Day.isEmpty())
-    RunRows(options.Day, {}, QStringLiteral("A day's response"));
+    DayFigures(options);
   if (!options.Model.isEmpty())
     RunRows(options.Model, {}, QStringLiteral("Model and diary saving"));
   Sizes(options);
