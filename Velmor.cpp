@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
@@ -16,6 +18,14 @@ int main(int argc, char *argv[]) {
   // The title captions every message and names the program on the desktop.
   QApplication::setApplicationName(QStringLiteral("Вельмор"));
   InstallRussianTexts(app);
+  // Qt's file dialog remembers its folders and columns in the user's
+  // settings. The game keeps nothing from one run to the next, so Qt's
+  // settings go into a folder of this run only, removed at exit.
+  QTemporaryDir runSettings;
+  if (runSettings.isValid()) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
+  }
   const QString icon = QStringLiteral(":/resources/velmor.png");
   if (QFile::exists(icon))
     QApplication::setWindowIcon(QIcon(icon));

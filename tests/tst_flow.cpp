@@ -357,11 +357,13 @@ private slots:
   }
 
   // The real info message: captioned "Вельмор", no icon, one OK button
-  // that Enter and Esc both press, its lines broken at the carriage return.
+  // that Enter, Esc and the close button all press, its lines broken at the
+  // carriage return.
   void realInfoMessageIsDismissedByKey_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("close button") << 0;
   }
   void realInfoMessageIsDismissedByKey() {
     QFETCH(int, key);
@@ -374,7 +376,14 @@ private slots:
       seen = QStringList{box->windowTitle(), box->text(), buttons.join(',')}.join('|');
       seen += box->icon() == QMessageBox::NoIcon ? "|no icon" : "|icon";
       seen += box->windowModality() == Qt::ApplicationModal ? "|modal" : "|modeless";
-      QTest::keyClick(box, Qt::Key(key));
+      if (key)
+        QTest::keyClick(box, Qt::Key(key));
+      else
+        box->close(); // what the close button of the title bar asks for
+      if (box->isVisible()) { // not dismissed: say so and go on
+        seen += "|still open";
+        box->done(0);
+      }
     });
     dialogs.Info("Поздравляю!!!\rВы прожили на острове 7 дней!!!");
     QCOMPARE(seen, QString("Вельмор|Поздравляю!!!\nВы прожили на острове 7 дней!!!|OK|no "
@@ -400,6 +409,10 @@ private slots:
              WithoutMnemonic(box->button(QMessageBox::No)->text()) + "|" +
              (box->icon() == QMessageBox::Question ? "?" : "no ?");
       QTest::keyClick(box, Qt::Key(key));
+      if (box->isVisible()) {
+        seen += "|still open";
+        box->done(0);
+      }
     });
     QCOMPARE(dialogs.Question("Вы хотите повторить попытку?"), answer);
     QCOMPARE(seen, QString("Вельмор|Вы хотите повторить попытку?|Да,Нет|?"));
@@ -431,7 +444,9 @@ private slots:
            << dialog->findChild<QLabel *>("fileTypeLabel")->text();
       seen << QString::number(dialog->testOption(QFileDialog::DontUseNativeDialog)) +
                   QString::number(dialog->testOption(QFileDialog::DontConfirmOverwrite)) +
-                  QString::number(dialog->windowModality() == Qt::ApplicationModal);
+                  QString::number(dialog->windowModality() == Qt::ApplicationModal) +
+                  QString::number(dialog->isSizeGripEnabled() &&
+                                  dialog->minimumSize() != dialog->maximumSize());
       placed = dialog->frameGeometry();
       name->clear();
       QTest::keyClicks(name, "diary");
@@ -442,7 +457,7 @@ private slots:
     const QString path = QDir(diaries).filePath("diary.txt");
     QCOMPARE(seen, (QStringList{"Сохранение дневника Вельмора", "SaveReport",
                                 "Текстовый файл (*.txt)", diaries, "", "Имя файла:",
-                                "Типы файлов:", "111"}));
+                                "Типы файлов:", "1111"}));
     const QRect area = game.Form.screen()->availableGeometry();
     QVERIFY(qAbs(placed.left() - (area.width() - placed.width()) / 2) <= 4);
     QVERIFY(qAbs(placed.top() - (area.height() - placed.height()) / 3) <= 4);

@@ -466,8 +466,9 @@ private slots:
     game.Form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&game.Form));
 
+    // The window opens with the first task button focused.
     QWidget *first = game.Get("BitBtn2");
-    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), first);
     QStringList visited;
     for (int i = 0; i < 40; ++i) {
       QWidget *focus = QApplication::focusWidget();

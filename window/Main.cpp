@@ -55,6 +55,11 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
 
+  // The window's Tab order begins with the task panel, so its first button
+  // has the focus when the window opens (not the diary list, which is never
+  // seen).
+  ui->BitBtn2->setFocus();
+
   // Each task button performs the task that the action table gives it.
   for (const TActionInfo &row : TIsland::Actions()) {
     auto *button = findChild<QPushButton *>(QStringLiteral("BitBtn%1").arg(row.Button));
