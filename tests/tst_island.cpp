@@ -174,19 +174,21 @@ const QString kPlenty = QStringLiteral("Water=1000 Food=1000 HutLife=1000 PlainL
 // NewGameOn starts a new game before it returns, as the window does when the
 // player answers yes.
 
+// Causes by their numbers, which the window's messages rely on.
 QString causeName(TDeathCause cause)
 {
-  switch (cause) {
-  case dcThirst:
+  switch (int(cause)) {
+  case 1:
     return QStringLiteral("thirst");
-  case dcHunger:
+  case 2:
     return QStringLiteral("hunger");
-  case dcClothes:
+  case 3:
     return QStringLiteral("clothes");
-  case dcShelter:
+  case 4:
     return QStringLiteral("shelter");
+  default:
+    return QStringLiteral("death %1").arg(int(cause));
   }
-  return QStringLiteral("death %1").arg(int(cause));
 }
 
 struct HookLog {
@@ -195,7 +197,7 @@ struct HookLog {
 
   void Attach(TIsland &island)
   {
-    island.OnChanged = [this] { Events << QStringLiteral("changed"); };
+    island.OnChanged = [this, &island] { Record(island, QStringLiteral("changed")); };
     island.OnDeath = [this, &island](TDeathCause cause) { Record(island, causeName(cause)); };
     island.OnVictory = [this, &island] { Record(island, QStringLiteral("victory")); };
   }
@@ -662,6 +664,8 @@ void TestIsland::endDay_checksInFixedOrder_data()
                                                      << events("changed,thirst");
   QTest::newRow("the win alone") << boatOnly << QString() << events("changed,victory");
   QTest::newRow("the win; new game on it") << boatOnly << QStringLiteral("victory") << events("changed,victory");
+  QTest::newRow("all four and the boat; new game on the first change") << everything << QStringLiteral("changed")
+                                                                     << events("changed");
   QTest::newRow("everything at 1 survives") << QStringLiteral("Water=1 Food=1 HutLife=1 PlainLife=1 BoatDaysLeft=2")
                                             << QString() << events("changed");
 }
