@@ -96,8 +96,7 @@ QString TQtDialogs::SaveFileName(const QString &lastPath) {
 }
 
 void TQtDialogs::About(TAboutBox &box) {
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  box.exec(); // application-modal, as every dialog of the game
 }
 
 bool InstallRussianTexts(QCoreApplication &app) {
