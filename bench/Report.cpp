@@ -26,7 +26,7 @@ extern char **environ;
 namespace {
 
 struct TOptions {
-  QString Game, Floor, Probe, Model, Day, Out;
+  QString Game, Floor, FormFloor, Probe, Model, Day, Out;
   int Runs = 20;
 };
 
@@ -132,47 +132,59 @@ TStart RunProbed(const TOptions &options, const QString &program, const QString 
   return start;
 }
 
-// Start-up and peak memory of the game and the floor on one platform,
-// interleaved run by run, in alternating order.
+// Start-up and peak memory of the game, the floor and the floor with the
+// game's form on one platform, interleaved run by run, each round in another
+// order.
 void StartUp(const TOptions &options, const QString &platform, const QString &display,
              const QString &label) {
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("probe.txt"));
+  struct TProgram {
+    QString Name, Path;
+    std::vector<TStart> Runs;
+  };
+  std::vector<TProgram> programs = {{QStringLiteral("game"), options.Game, {}},
+                                    {QStringLiteral("floor"), options.Floor, {}}};
+  if (!options.FormFloor.isEmpty())
+    programs.push_back({QStringLiteral("floor with the game's form"), options.FormFloor, {}});
+
   // Untimed rounds first: the first start of a program after a build pays
   // for the disk cache and the font cache.
-  bool gameShows = false, floorShows = false;
-  for (int w = 0; w < 2; ++w) {
-    gameShows = RunProbed(options, options.Game, platform, display, out).Ok || gameShows;
-    floorShows = RunProbed(options, options.Floor, platform, display, out).Ok || floorShows;
+  for (const TProgram &program : programs) {
+    bool shows = false;
+    for (int w = 0; w < 2; ++w)
+      shows = RunProbed(options, program.Path, platform, display, out).Ok || shows;
+    if (!shows) {
+      Row(QStringLiteral("Start-up (%1)").arg(label),
+          QStringLiteral("no dialog over a painted window within 10 s from the %1").arg(program.Name));
+      return;
+    }
   }
-  if (!gameShows || !floorShows) {
-    Row(QStringLiteral("Start-up (%1)").arg(label),
-        QStringLiteral("no dialog over a painted window within 10 s from the %1")
-            .arg(gameShows ? QStringLiteral("floor") : QStringLiteral("game")));
-    return;
-  }
-  std::vector<TStart> game, floor;
   int failed = 0;
+  const std::size_t count = programs.size();
   for (int r = 0; r < options.Runs; ++r) {
-    TStart g, f;
-    if (r % 2) {
-      f = RunProbed(options, options.Floor, platform, display, out);
-      g = RunProbed(options, options.Game, platform, display, out);
-    } else {
-      g = RunProbed(options, options.Game, platform, display, out);
-      f = RunProbed(options, options.Floor, platform, display, out);
+    std::vector<TStart> round(count);
+    bool ok = true;
+    for (std::size_t k = 0; k < count; ++k) {
+      // Round r starts with program r mod n, so each follows each in turn.
+      const std::size_t p = (std::size_t(r) + k) % count;
+      round[p] = RunProbed(options, programs[p].Path, platform, display, out);
+      ok = ok && round[p].Ok;
     }
-    if (g.Ok && f.Ok) {
-      game.push_back(g);
-      floor.push_back(f);
-    } else {
+    if (!ok) {
       ++failed;
+      continue;
     }
+    for (std::size_t p = 0; p < count; ++p)
+      programs[p].Runs.push_back(round[p]);
   }
   if (failed)
-    Note(QStringLiteral("start-up on %1: %2 of %3 runs saw no dialog").arg(label).arg(failed).arg(options.Runs));
-  if (game.empty()) {
-    Row(QStringLiteral("Start-up (%1)").arg(label), QStringLiteral("no run showed a dialog"));
+    Note(QStringLiteral("start-up on %1: %2 of %3 rounds saw no dialog")
+             .arg(label)
+             .arg(failed)
+             .arg(options.Runs));
+  if (programs[0].Runs.empty()) {
+    Row(QStringLiteral("Start-up (%1)").arg(label), QStringLiteral("no round showed every dialog"));
     return;
   }
   const auto column = [](const std::vector<TStart> &runs, double TStart::*field) {
@@ -181,21 +193,28 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
       values.push_back(run.*field);
     return values;
   };
+  const std::vector<TStart> &game = programs[0].Runs;
   const QString n = QString::number(game.size());
-  Row(QStringLiteral("Start-up (%1), spawn to welcome message over a filled window: game, median of %2").arg(label, n),
-      Ms(bench::Median(column(game, &TStart::ShownMs))));
-  Row(QStringLiteral("Start-up (%1): floor program, median of %2").arg(label, n),
-      Ms(bench::Median(column(floor, &TStart::ShownMs))));
-  Row(QStringLiteral("Start-up (%1): game / floor, median of pairwise ratios").arg(label),
-      Ratio(bench::MedianRatio(column(game, &TStart::ShownMs), column(floor, &TStart::ShownMs))),
-      QStringLiteral("<= 1.15"));
-  Row(QStringLiteral("Peak RSS (%1) at that point: game / floor, medians").arg(label),
-      QStringLiteral("%1 MB / %2 MB")
-          .arg(bench::Median(column(game, &TStart::PeakMb)), 0, 'f', 1)
-          .arg(bench::Median(column(floor, &TStart::PeakMb)), 0, 'f', 1));
-  Row(QStringLiteral("Peak RSS (%1): game / floor, median of pairwise ratios").arg(label),
-      Ratio(bench::MedianRatio(column(game, &TStart::PeakMb), column(floor, &TStart::PeakMb))),
-      QStringLiteral("<= 1.10"));
+  for (const TProgram &program : programs)
+    Row(QStringLiteral("Start-up (%1), spawn to the welcome message over a filled window: %2, "
+                       "median of %3")
+            .arg(label, program.Name, n),
+        Ms(bench::Median(column(program.Runs, &TStart::ShownMs))));
+  for (std::size_t p = 1; p < count; ++p)
+    Row(QStringLiteral("Start-up (%1): game / %2, median of pairwise ratios")
+            .arg(label, programs[p].Name),
+        Ratio(bench::MedianRatio(column(game, &TStart::ShownMs),
+                                 column(programs[p].Runs, &TStart::ShownMs))),
+        p == 1 ? QStringLiteral("<= 1.15") : QString());
+  for (const TProgram &program : programs)
+    Row(QStringLiteral("Peak RSS (%1) at that point: %2, median").arg(label, program.Name),
+        QStringLiteral("%1 MB").arg(bench::Median(column(program.Runs, &TStart::PeakMb)), 0, 'f', 1));
+  for (std::size_t p = 1; p < count; ++p)
+    Row(QStringLiteral("Peak RSS (%1): game / %2, median of pairwise ratios")
+            .arg(label, programs[p].Name),
+        Ratio(bench::MedianRatio(column(game, &TStart::PeakMb),
+                                 column(programs[p].Runs, &TStart::PeakMb))),
+        p == 1 ? QStringLiteral("<= 1.10") : QString());
   const auto phases = [&](const std::vector<TStart> &runs) {
     return QStringLiteral("%1 / %2 / %3 / %4 ms")
         .arg(bench::Median(column(runs, &TStart::AppMs)), 0, 'f', 1)
@@ -203,10 +222,11 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
         .arg(bench::Median(column(runs, &TStart::WindowPaintMs)), 0, 'f', 1)
         .arg(bench::Median(column(runs, &TStart::DialogMs)), 0, 'f', 1);
   };
-  const QString phaseNames = QStringLiteral(
-      "spawn to QApplication / to main window shown / to its first paint / to message on screen");
-  Row(QStringLiteral("Start-up phases (%1), game: %2").arg(label, phaseNames), phases(game));
-  Row(QStringLiteral("Start-up phases (%1), floor").arg(label), phases(floor));
+  for (const TProgram &program : programs)
+    Row(QStringLiteral("Start-up phases (%1), %2: spawn to QApplication / to the main window "
+                       "shown / to its first paint / to the message on screen")
+            .arg(label, program.Name),
+        phases(program.Runs));
 }
 
 // Starts Xvfb on a free display and returns its name, or an empty string.
@@ -224,7 +244,8 @@ QString StartXvfb(QProcess &server) {
                        QStringLiteral("-screen"), QStringLiteral("0"),
                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                        QStringLiteral("tcp")});
-  server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server.setStandardOutputFile(QProcess::nullDevice());
+  server.setStandardErrorFile(QProcess::nullDevice());
   server.start();
   close(fds[1]);
   QByteArray number;
@@ -340,6 +361,7 @@ int main(int argc, char *argv[]) {
     const QString &key = args[i], &value = args[i + 1];
     if (key == QLatin1String("--game")) options.Game = value;
     else if (key == QLatin1String("--floor")) options.Floor = value;
+    else if (key == QLatin1String("--form-floor")) options.FormFloor = value;
     else if (key == QLatin1String("--probe")) options.Probe = value;
     else if (key == QLatin1String("--model")) options.Model = value;
     else if (key == QLatin1String("--day")) options.Day = value;
