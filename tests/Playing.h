@@ -62,17 +62,23 @@ inline QStringList DiaryEntry(const TDayStart &d) {
 }
 
 // The player keeps every store and wear counter away from zero, gets the
-// well, the farm and the best dwelling and clothes built and moves into them,
-// then builds the boat. With a finishing day it leaves the boat's last day of
-// work for that day and fills the time until then with every other task.
+// well, the farm and better dwellings and clothes built, moving into each as
+// it is finished, then builds the boat. With a finishing day it leaves the boat's last day of
+// work for that day and fills the time until then with every other task. A
+// fisher lives on fish while the tackle holds and repairs it when worn.
 class TCarefulPlayer {
 public:
-  explicit TCarefulPlayer(std::int32_t finishDay = 0) : FFinishDay(finishDay) {}
+  explicit TCarefulPlayer(std::int32_t finishDay = 0, bool fisher = false)
+      : FFinishDay(finishDay), FFisher(fisher) {}
 
   // Where the player would rather live and what to wear; choosing costs no
   // day, so the caller makes the choice before asking for the day's task.
-  static TDwelling Dwelling(const TIsland &s) { return s.HouseDaysLeft == 0 ? dwHouse : s.Dwelling; }
-  static TClothes Clothes(const TIsland &s) { return s.HidesDaysLeft == 0 ? ctHides : s.Clothes; }
+  static TDwelling Dwelling(const TIsland &s) {
+    return s.HouseDaysLeft == 0 ? dwHouse : s.DugoutDaysLeft == 0 ? dwDugout : s.Dwelling;
+  }
+  static TClothes Clothes(const TIsland &s) {
+    return s.HidesDaysLeft == 0 ? ctHides : s.SuitDaysLeft == 0 ? ctSuit : s.Clothes;
+  }
 
   TAction Choose(const TIsland &s) const {
     // How many more days each thing lasts if nothing is done about it,
@@ -102,8 +108,10 @@ public:
     if (!spare)
       return needs[0].Remedy;
 
+    if (FFisher && s.CanPerform(acRepairTackle))
+      return acRepairTackle;
     for (TAction project :
-         {acDigWell, acBuildFarm, acBuildHouse, acSewHides, acDigDugout, acSewSuit, acMakeTackle, acMakeHuntGear})
+         {acDigWell, acBuildFarm, acDigDugout, acSewSuit, acBuildHouse, acSewHides, acMakeTackle, acMakeHuntGear})
       if (s.CanPerform(project))
         return project;
     if (FFinishDay == 0 || s.BoatDaysLeft > 1)
@@ -121,7 +129,9 @@ public:
 private:
   static constexpr std::int32_t Margin = 1;
 
-  static TAction BestFood(const TIsland &s) {
+  TAction BestFood(const TIsland &s) const {
+    if (FFisher && s.CanPerform(acFish))
+      return acFish;
     for (TAction food : {acWorkFarm, acHunt, acFish})
       if (s.CanPerform(food))
         return food;
@@ -129,4 +139,5 @@ private:
   }
 
   std::int32_t FFinishDay;
+  bool FFisher;
 };

@@ -1,13 +1,17 @@
 // Saving the diary where it cannot be saved: missing and read-only folders, a
 // read-only file, a folder in the file's place, a full disk, long and unusual
 // names. A save either writes the whole diary or leaves everything on disk as
-// it was, and it never changes the diary.
+// it was, and it never changes the diary; after a win the player is told of a
+// failed save and asked to play again either way.
+#include "Main.h"
+#include "ScriptedDialogs.h"
 #include "diary/Diary.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -229,17 +233,60 @@ QString NameOfBytes(int bytes) {
   return name;
 }
 
+// Scripted dialogs that also let the test act around the save itself: the
+// player's identity and the full disk hold only while the diary is written,
+// between the save dialog and the next dialog.
+class TSaveDialogs final : public TScriptedDialogs {
+public:
+  std::function<void()> BeforeWrite, AfterWrite;
+  QByteArray DiaryAtSave, DiaryAfterSave;
+  const TDiary *Diary = nullptr;
+
+  void Info(const QString &text) override {
+    Written();
+    TScriptedDialogs::Info(text);
+  }
+  bool Question(const QString &text) override {
+    Written();
+    return TScriptedDialogs::Question(text);
+  }
+  QString SaveFileName(const QString &lastPath) override {
+    const QString path = TScriptedDialogs::SaveFileName(lastPath);
+    DiaryAtSave = Diary->Bytes();
+    if (BeforeWrite)
+      BeforeWrite();
+    FWriting = true;
+    return path;
+  }
+
+private:
+  void Written() {
+    if (!FWriting)
+      return;
+    FWriting = false;
+    if (AfterWrite)
+      AfterWrite();
+    DiaryAfterSave = Diary->Bytes();
+  }
+  bool FWriting = false;
+};
+
 } // namespace
 
 class TestSaveFaults : public QObject {
   Q_OBJECT
 
 private slots:
-  void writeToFile_savesAllOrLeavesEverything_data();
+  void writeToFile_savesAllOrLeavesEverything_data() { Cases(); }
   void writeToFile_savesAllOrLeavesEverything();
+  void saveAfterWin_reportsFailureAndAsksToPlayAgain_data() { Cases(); }
+  void saveAfterWin_reportsFailureAndAsksToPlayAgain();
+
+private:
+  static void Cases();
 };
 
-void TestSaveFaults::writeToFile_savesAllOrLeavesEverything_data() {
+void TestSaveFaults::Cases() {
   QTest::addColumn<TSetup>("setup");
   QTest::addColumn<QString>("fileName");
   QTest::addColumn<bool>("saves");
@@ -313,5 +360,80 @@ void TestSaveFaults::writeToFile_savesAllOrLeavesEverything() {
   }
 }
 
-QTEST_GUILESS_MAIN(TestSaveFaults)
+// The same places through the window: a game won on its first day, Yes to
+// saving, the path given in the save dialog, No to another game.
+void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
+  QFETCH(TSetup, setup);
+  QFETCH(QString, fileName);
+  QFETCH(bool, saves);
+  QFETCH(bool, needsOrdinaryUser);
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = Prepare(setup, dir.path(), fileName);
+  GiveToPlayer(dir.path());
+  const auto before = Snapshot(dir.path());
+  dev_t device = 0;
+  if (setup == suDevFull)
+    QVERIFY(IsCharacterDevice(path, &device));
+
+  TSaveDialogs dialogs;
+  TMainForm form(&dialogs);
+  dialogs.Diary = &form.Island().Diary();
+  QCOMPARE(dialogs.Take(), QStringList{QStringLiteral("Info: Добро пожаловать на необитаемый остров, Вельмор!!!")});
+
+  // The player and the full disk exist only while the diary is written.
+  std::optional<TPlayer> player;
+  std::optional<TFileSizeLimit> limit;
+  bool ordinary = true, limited = true;
+  dialogs.BeforeWrite = [&] {
+    player.emplace();
+    ordinary = player->Ordinary();
+    if (setup == suFileSizeLimit) {
+      limit.emplace(rlim_t(OldText.size()));
+      limited = limit->Set();
+    }
+  };
+  dialogs.AfterWrite = [&] {
+    limit.reset();
+    player.reset();
+  };
+  if (needsOrdinaryUser && TPlayer::Identity() && !TPlayer().Ordinary())
+    QSKIP("running as root, and the root user could not act as the ordinary user 'nobody'");
+
+  // One day of boat building is left, with water and food for it.
+  TIsland &island = form.Island();
+  island.BoatDaysLeft = 1;
+  island.Water = island.Food = 5;
+  form.ShowState();
+  dialogs.Answers = {true, false};
+  dialogs.SavePaths = {path};
+  form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+  QVERIFY(ordinary || !needsOrdinaryUser);
+  QVERIFY(limited);
+  QVERIFY(!player && !limit);
+
+  QStringList expected = {QStringLiteral("Info: Поздравляю!!!\rВы прожили на острове 1 дней!!!"),
+                          QStringLiteral("Question: Вы хотите сохранить дневник Вельмора?"),
+                          QStringLiteral("Save: ")};
+  if (!saves)
+    expected << QStringLiteral("Info: Не могу сохранить дневник в ") + path;
+  expected << QStringLiteral("Question: Вы хотите ещё раз на остров?");
+  QCOMPARE(dialogs.Take(), expected);
+  QVERIFY(form.TerminationRequested());
+
+  QCOMPARE(dialogs.DiaryAfterSave, dialogs.DiaryAtSave);
+  QCOMPARE(island.Diary().Count(), 6); // header, empty line, the day, the victory lines
+  if (saves)
+    QCOMPARE(ReadFile(path), dialogs.DiaryAtSave);
+  else
+    QCOMPARE(Snapshot(dir.path()), before);
+  if (setup == suDevFull) {
+    dev_t after = 0;
+    QVERIFY2(IsCharacterDevice(path, &after), "the device node was replaced");
+    QCOMPARE(after, device);
+  }
+}
+
+QTEST_MAIN(TestSaveFaults)
 #include "tst_savefaults.moc"

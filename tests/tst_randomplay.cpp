@@ -1,0 +1,935 @@
+// Random play through the real window: tens of thousands of days over many
+// games, with every dialog answered at random. After every event the model
+// keeps its rules, the window shows exactly the model's state, and the hidden
+// list holds the diary. A failure names the seed and the step to replay:
+// VELMOR_RANDOMPLAY_SEED=<seed> runs that seed alone, VELMOR_RANDOMPLAY_DAYS
+// sets how many days each seed plays.
+#include "About.h"
+#include "Dialogs.h"
+#include "Main.h"
+#include "Playing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace {
+
+#ifdef VELMOR_SANITIZE
+constexpr int DefaultDays = 45000; // the instrumented build is several times slower
+#else
+constexpr int DefaultDays = 90000;
+#endif
+
+const QString Welcome = QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!");
+const QString Undo = QStringLiteral("Жизнь невозможно повернуть назад.\r   И время, блин, не остановишь !!!");
+const QString AskRetry = QStringLiteral("Вы хотите повторить попытку?");
+const QString AskSave = QStringLiteral("Вы хотите сохранить дневник Вельмора?");
+const QString AskAgain = QStringLiteral("Вы хотите ещё раз на остров?");
+const QString AskNewGame = QStringLiteral("Вы хотите начать заново?");
+const std::map<QString, TDeathCause> DeathMessages = {
+    {QStringLiteral("Вы не запаслись водой и умерли от жажды!"), dcThirst},
+    {QStringLiteral("Вы не запаслись едой и умерли от голода!"), dcHunger},
+    {QStringLiteral("Вы забыли подремонтировать одежду.\rОна пришла в негодность, вы заболели и умерли!"),
+     dcClothes},
+    {QStringLiteral("Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"),
+     dcShelter},
+};
+
+// Every number of the game and the two choices, without the diary.
+struct TFields {
+  std::int32_t Day, Water, Food, BoatDaysLeft, WellDigDaysLeft, WellDaysLeft, TackleDaysLeft, TackleUsesLeft,
+      TackleRepairDaysLeft, HuntGearDaysLeft, FarmDaysLeft, DugoutDaysLeft, HouseDaysLeft, SuitDaysLeft,
+      HidesDaysLeft, HutLife, DugoutLife, HouseLife, PlainLife, SuitLife, HidesLife;
+  bool WellInUse, TackleMade, TackleWorn, HuntGearMade, FarmBuilt;
+  TDwelling Dwelling;
+  TClothes Clothes;
+  bool operator==(const TFields &) const = default;
+};
+
+TFields Capture(const TIsland &s) {
+  return {s.Day,           s.Water,          s.Food,           s.BoatDaysLeft,     s.WellDigDaysLeft,
+          s.WellDaysLeft,  s.TackleDaysLeft, s.TackleUsesLeft, s.TackleRepairDaysLeft, s.HuntGearDaysLeft,
+          s.FarmDaysLeft,  s.DugoutDaysLeft, s.HouseDaysLeft,  s.SuitDaysLeft,     s.HidesDaysLeft,
+          s.HutLife,       s.DugoutLife,     s.HouseLife,      s.PlainLife,        s.SuitLife,
+          s.HidesLife,     s.WellInUse,      s.TackleMade,     s.TackleWorn,       s.HuntGearMade,
+          s.FarmBuilt,     s.Dwelling,       s.Clothes};
+}
+
+// A game as it begins.
+const TFields FreshGame = {.Day = 1,
+                           .Water = 0,
+                           .Food = 0,
+                           .BoatDaysLeft = 100,
+                           .WellDigDaysLeft = 5,
+                           .WellDaysLeft = 20,
+                           .TackleDaysLeft = 10,
+                           .TackleUsesLeft = 12,
+                           .TackleRepairDaysLeft = 0,
+                           .HuntGearDaysLeft = 22,
+                           .FarmDaysLeft = 20,
+                           .DugoutDaysLeft = 5,
+                           .HouseDaysLeft = 19,
+                           .SuitDaysLeft = 5,
+                           .HidesDaysLeft = 10,
+                           .HutLife = 6,
+                           .DugoutLife = 20,
+                           .HouseLife = 30,
+                           .PlainLife = 10,
+                           .SuitLife = 20,
+                           .HidesLife = 30,
+                           .WellInUse = false,
+                           .TackleMade = false,
+                           .TackleWorn = false,
+                           .HuntGearMade = false,
+                           .FarmBuilt = false,
+                           .Dwelling = dwHut,
+                           .Clothes = ctPlain};
+
+// What each number field shows.
+struct TNumberField {
+  const char *Edit;
+  std::int32_t (*Value)(const TIsland &);
+};
+const TNumberField NumberFields[] = {
+    {"Edit1", [](const TIsland &s) { return s.Day; }},
+    {"Edit14", [](const TIsland &s) { return s.BoatDaysLeft; }},
+    {"Edit2", [](const TIsland &s) { return s.Water; }},
+    {"Edit7", [](const TIsland &s) { return s.WellDigDaysLeft; }},
+    {"Edit15", [](const TIsland &s) { return s.WellDaysLeft; }},
+    {"Edit3", [](const TIsland &s) { return s.Food < 0 ? 0 : s.Food; }},
+    {"Edit13", [](const TIsland &s) { return s.TackleDaysLeft; }},
+    {"Edit16", [](const TIsland &s) { return s.TackleUsesLeft; }},
+    {"Edit17", [](const TIsland &s) { return s.TackleRepairDaysLeft; }},
+    {"Edit12", [](const TIsland &s) { return s.FarmDaysLeft; }},
+    {"Edit11", [](const TIsland &s) { return s.HuntGearDaysLeft; }},
+    {"Edit9", [](const TIsland &s) { return ChosenDwellingLife(s); }},
+    {"Edit4", [](const TIsland &s) { return s.DugoutDaysLeft; }},
+    {"Edit6", [](const TIsland &s) { return s.HouseDaysLeft; }},
+    {"Edit5", [](const TIsland &s) { return ChosenClothesLife(s); }},
+    {"Edit8", [](const TIsland &s) { return s.SuitDaysLeft; }},
+    {"Edit10", [](const TIsland &s) { return s.HidesDaysLeft; }},
+};
+
+// When each task can be done, button by button.
+struct TTaskButton {
+  int Button;
+  TAction Action;
+  bool (*Available)(const TIsland &);
+};
+const TTaskButton TaskButtons[] = {
+    {1, acBuildBoat, [](const TIsland &) { return true; }},
+    {2, acFetchWater, [](const TIsland &) { return true; }},
+    {3, acGatherFruit, [](const TIsland &) { return true; }},
+    {4, acRepairClothes, [](const TIsland &) { return true; }},
+    {5, acDigWell, [](const TIsland &s) { return !s.WellInUse && s.WellDigDaysLeft > 0; }},
+    {6, acRepairDwelling, [](const TIsland &) { return true; }},
+    {7, acCleanWell, [](const TIsland &s) { return s.WellInUse; }},
+    {8, acMakeTackle, [](const TIsland &s) { return !s.TackleMade; }},
+    {9, acHunt, [](const TIsland &s) { return s.HuntGearMade; }},
+    {10, acRepairTackle, [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleUsesLeft == 0; }},
+    {11, acFish, [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleRepairDaysLeft == 0; }},
+    {12, acMakeHuntGear, [](const TIsland &s) { return !s.HuntGearMade; }},
+    {13, acBuildFarm, [](const TIsland &s) { return !s.FarmBuilt; }},
+    {14, acWorkFarm, [](const TIsland &s) { return s.FarmBuilt; }},
+    {15, acDigDugout, [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
+    {16, acBuildHouse, [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
+    {18, acSewSuit, [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
+    {19, acSewHides, [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
+};
+
+// A label and its field, shown and enabled together while the rule holds.
+struct TPair {
+  const char *Label, *Edit;
+  bool (*Shown)(const TIsland &);
+};
+const TPair Pairs[] = {
+    {"Label2", "Edit7", [](const TIsland &s) { return !s.WellInUse; }},
+    {"Label3", "Edit15", [](const TIsland &s) { return s.WellInUse; }},
+    {"Label6", "Edit13", [](const TIsland &s) { return !s.TackleMade; }},
+    {"Label7", "Edit16", [](const TIsland &s) { return s.TackleMade && !s.TackleWorn; }},
+    {"Label9", "Edit17", [](const TIsland &s) { return s.TackleMade && s.TackleWorn; }},
+    {"Label5", "Edit11", [](const TIsland &s) { return !s.HuntGearMade; }},
+    {"Label10", "Edit12", [](const TIsland &s) { return !s.FarmBuilt; }},
+    {"Label11", "Edit4", [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
+    {"Label13", "Edit6", [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
+    {"Label14", "Edit8", [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
+    {"Label15", "Edit10", [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
+};
+const char *const AlwaysShown[] = {"Edit1",  "Edit14", "Label1", "Edit2",  "Label4",
+                                   "Edit3",  "Label8", "Edit9",  "Label16", "Edit5"};
+
+// The radio buttons: which may be chosen, and what each one chooses.
+struct TRadio {
+  int Number;
+  bool (*Enabled)(const TIsland &);
+};
+const TRadio Radios[] = {
+    {1, [](const TIsland &) { return true; }},
+    {2, [](const TIsland &s) { return s.DugoutDaysLeft == 0; }},
+    {3, [](const TIsland &s) { return s.HouseDaysLeft == 0; }},
+    {4, [](const TIsland &) { return true; }},
+    {5, [](const TIsland &s) { return s.SuitDaysLeft == 0; }},
+    {6, [](const TIsland &s) { return s.HidesDaysLeft == 0; }},
+};
+
+// The dialogs answer through the player, who also looks at the window each
+// time one of them is open.
+class TPlayerDialogs final : public TDialogs {
+public:
+  std::function<void(const QString &)> OnInfo;
+  std::function<bool(const QString &)> OnQuestion;
+  std::function<QString(const QString &)> OnSave;
+  std::function<void()> OnAbout;
+
+  void Info(const QString &text) override { OnInfo(text); }
+  bool Question(const QString &text) override { return OnQuestion(text); }
+  QString SaveFileName(const QString &lastPath) override { return OnSave(lastPath); }
+  void About(TAboutBox &) override { OnAbout(); }
+};
+
+// What may come next while an event runs its course.
+enum TAwait {
+  awFree,       // the event's own first dialog, if any
+  awRetry,      // the question after a death
+  awSaveAsk,    // the question after the congratulation
+  awSaveDialog, // the save dialog, after Yes to saving
+  awSaveFailed, // the failure message, after a path that cannot be saved
+  awAgain,      // the question whether to play again
+  awWelcome,    // the welcome of a new game
+  awNothing,    // the event is over: a new game has begun or the player has left
+};
+
+enum TEvent { evTask, evRadio, evNewGame, evUndo, evAbout, evExit, evClose };
+
+struct TTally {
+  int Days = 0, Games = 0, Wins = 0, Runs = 1, SavesOk = 0, SavesFailed = 0, SavesCancelled = 0, Menu = 0,
+      RadioClicks = 0, MouseClicks = 0;
+  // Days begun in each state worth seeing on the screen.
+  std::map<QString, int> Seen;
+  std::map<TDeathCause, int> Deaths;
+};
+
+class TRandomPlay {
+public:
+  TRandomPlay(std::uint64_t seed, const QString &folder) : FSeed(seed), FRandom(seed), FFolder(folder) {
+    FDialogs.OnInfo = [this](const QString &text) { Info(text); };
+    FDialogs.OnQuestion = [this](const QString &text) { return Question(text); };
+    FDialogs.OnSave = [this](const QString &lastPath) { return Save(lastPath); };
+    FDialogs.OnAbout = [this] { About(); };
+    QDir(FFolder).mkdir(QStringLiteral("папка.txt")); // a folder where a file is asked for
+  }
+
+  // Plays until `days` days have passed; returns the first fault found.
+  QString Play(int days) {
+    StartRun();
+    while (FFailure.isEmpty() && FTally.Days < days) {
+      ++FStep;
+      Step();
+      if (FFailure.isEmpty())
+        AfterEvent();
+    }
+    if (FFailure.isEmpty() && FWindow)
+      CheckList();
+    if (!FFailure.isEmpty()) {
+      QString trail;
+      for (const QString &event : FTrail)
+        trail += QStringLiteral("\n    ") + event;
+      return QStringLiteral("seed %1, step %2 (%3 days played): %4\n  last events:%5")
+          .arg(FSeed)
+          .arg(FStep)
+          .arg(FTally.Days)
+          .arg(FFailure, trail);
+    }
+    return {};
+  }
+
+  const TTally &Tally() const { return FTally; }
+
+private:
+  // ----- the events -----
+
+  void Step() {
+    const TIsland &s = Island();
+    FBefore = Capture(s);
+    FCountBefore = s.Diary().Count();
+    FGenerationBefore = s.Diary().Generation();
+    FAwait = awFree;
+    FWelcomes = 0;
+    FExpectTermination = false;
+
+    if (Chance(FSkill)) {
+      // The careful player's move: first a better dwelling or clothes, then the day's task.
+      const TDwelling dwelling = TCarefulPlayer::Dwelling(s);
+      const TClothes clothes = TCarefulPlayer::Clothes(s);
+      if (dwelling != s.Dwelling)
+        return ClickRadio(1 + int(dwelling));
+      if (clothes != s.Clothes)
+        return ClickRadio(4 + int(clothes));
+      return PressTask(TCarefulPlayer(0, FFisher).Choose(s));
+    }
+    const int roll = Pick(100);
+    if (roll < 75)
+      return PressTask(RandomEnabledTask());
+    if (roll < 90)
+      return ClickRadio(RandomEnabledRadio());
+    if (roll < 93)
+      return TriggerMenu(evNewGame, "N2");
+    if (roll < 96)
+      return TriggerMenu(evUndo, "N3");
+    if (roll < 98)
+      return TriggerMenu(evAbout, "N6");
+    if (roll < 99)
+      return TriggerMenu(evExit, "N5");
+    Trace(QStringLiteral("close the window"));
+    FEvent = evClose;
+    FExpectTermination = true;
+    Window().close();
+  }
+
+  void PressTask(TAction action) {
+    const TTaskButton &row = TaskButtons[action];
+    QPushButton *button = FButtons[row.Button];
+    Trace(QStringLiteral("day %1: BitBtn%2").arg(Island().Day).arg(row.Button));
+    if (!button->isEnabled() || !button->isVisible())
+      return Fail(QStringLiteral("the player wants BitBtn%1, which is not enabled").arg(row.Button));
+    FEvent = evTask;
+    FAction = action;
+    ++FTally.Days;
+    // Now and then a real mouse click rather than the button's own click.
+    if (Pick(16) == 0) {
+      ++FTally.MouseClicks;
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      button->click();
+    }
+  }
+
+  void ClickRadio(int number) {
+    QRadioButton *radio = FRadios[number];
+    Trace(QStringLiteral("RadioButton%1").arg(number));
+    if (!radio->isEnabled())
+      return Fail(QStringLiteral("RadioButton%1 is not enabled").arg(number));
+    FEvent = evRadio;
+    ++FTally.RadioClicks;
+    (number <= 3 ? FDwellingRadio : FClothesRadio) = number;
+    radio->click();
+  }
+
+  void TriggerMenu(TEvent event, const char *name) {
+    QAction *item = Window().findChild<QAction *>(QString::fromLatin1(name));
+    Trace(QString::fromLatin1(name));
+    if (!item)
+      return Fail(QStringLiteral("no menu item %1").arg(QString::fromLatin1(name)));
+    if (!item->isEnabled() || !item->isVisible())
+      return Fail(QStringLiteral("menu item %1 is not enabled").arg(QString::fromLatin1(name)));
+    FEvent = event;
+    ++FTally.Menu;
+    FExpectTermination = event == evExit;
+    item->trigger();
+  }
+
+  TAction RandomEnabledTask() {
+    std::vector<TAction> enabled;
+    for (const TTaskButton &row : TaskButtons)
+      if (FButtons[row.Button]->isEnabled())
+        enabled.push_back(row.Action);
+    return enabled[Pick(int(enabled.size()))];
+  }
+
+  int RandomEnabledRadio() {
+    std::vector<int> enabled;
+    for (int n = 1; n <= 6; ++n)
+      if (FRadios[n]->isEnabled())
+        enabled.push_back(n);
+    return enabled[Pick(int(enabled.size()))];
+  }
+
+  // ----- the dialogs -----
+
+  void Info(const QString &text) {
+    Trace(QStringLiteral("  info: ") + QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')));
+    const TIsland &s = Island();
+    if (text == Welcome) {
+      if (FAwait != awWelcome)
+        return Fail(QStringLiteral("a welcome out of turn"));
+      // The new game is on the screen before the welcome comes up, with the
+      // hut and the plain clothes chosen again.
+      FDwellingRadio = 1;
+      FClothesRadio = 4;
+    }
+    CheckDisplay();
+    CheckFlags();
+    if (text == Welcome) {
+      Expect(Capture(s) == FreshGame, [] { return QStringLiteral("the new game does not start from its values"); });
+      Expect(s.Diary().Count() == 2, [] { return QStringLiteral("the new diary is not its header alone"); });
+      CheckList();
+      ++FWelcomes;
+      ++FTally.Games;
+      FSkill = SkillLevels[Pick(int(std::size(SkillLevels)))];
+      FFisher = Chance(0.5);
+      FAwait = awNothing;
+      return;
+    }
+    if (const auto death = DeathMessages.find(text); death != DeathMessages.end()) {
+      if (FAwait != awFree || FEvent != evTask)
+        return Fail(QStringLiteral("a death out of turn"));
+      const TDeathCause cause = death->second;
+      // The message names what ran out, and the display shows it run out.
+      const bool shown = cause == dcThirst   ? s.Water < 0
+                         : cause == dcHunger ? s.Food < 0 && s.Day > 2
+                         : cause == dcShelter ? ChosenDwellingLife(s) < 0
+                                              : ChosenClothesLife(s) < 0;
+      Expect(shown, [&] { return QStringLiteral("death message %1 with nothing run out of").arg(cause); });
+      ++FTally.Deaths[cause];
+      CheckList();
+      FAwait = awRetry;
+      return;
+    }
+    if (text.startsWith(QStringLiteral("Поздравляю!!!\r"))) {
+      if (FAwait != awFree || FEvent != evTask)
+        return Fail(QStringLiteral("a congratulation out of turn"));
+      Expect(text == QStringLiteral("Поздравляю!!!\rВы прожили на острове %1 дней!!!").arg(s.Day - 1),
+             [&] { return QStringLiteral("the congratulation counts the days wrong"); });
+      Expect(s.BoatDaysLeft < 1, [] { return QStringLiteral("a win with the boat unfinished"); });
+      const qsizetype n = s.Diary().Count();
+      Expect(n >= 4 && s.Diary().Line(n - 2).isEmpty() &&
+                 s.Diary().Line(n - 1) == QStringLiteral("На острове прожито %1 дней!!!").arg(s.Day - 1),
+             [] { return QStringLiteral("the diary does not end with the victory lines"); });
+      CheckList();
+      ++FTally.Wins;
+      FAwait = awSaveAsk;
+      return;
+    }
+    if (text == Undo) {
+      Expect(FAwait == awFree && FEvent == evUndo, [] { return QStringLiteral("the undo message out of turn"); });
+      FAwait = awNothing;
+      return;
+    }
+    if (text.startsWith(QStringLiteral("Не могу сохранить дневник в "))) {
+      Expect(FAwait == awSaveFailed, [] { return QStringLiteral("a failed save that should have saved"); });
+      Expect(text == QStringLiteral("Не могу сохранить дневник в %1").arg(FSavePath),
+             [&] { return QStringLiteral("the failure message names another path: ") + text; });
+      FAwait = awAgain;
+      return;
+    }
+    Fail(QStringLiteral("an unknown message: ") + text);
+  }
+
+  bool Question(const QString &text) {
+    Trace(QStringLiteral("  question: ") + text);
+    CheckDisplay();
+    CheckFlags();
+    bool yes = false;
+    if (text == AskRetry) {
+      Expect(FAwait == awRetry, [] { return QStringLiteral("the retry question out of turn"); });
+      yes = Chance(0.97);
+    } else if (text == AskSave) {
+      Expect(FAwait == awSaveAsk, [] { return QStringLiteral("the save question out of turn"); });
+      yes = Chance(0.7);
+      FSavePath.clear();
+      FAwait = yes ? awSaveDialog : awAgain;
+      Trace(yes ? QStringLiteral("  yes") : QStringLiteral("  no"));
+      return yes;
+    } else if (text == AskAgain) {
+      if (FAwait == awSaveFailed) {
+        Fail(QStringLiteral("no failure message after a save that cannot succeed"));
+        return false;
+      }
+      Expect(FAwait == awAgain, [] { return QStringLiteral("the play-again question out of turn"); });
+      CheckSavedFile();
+      yes = Chance(0.9);
+    } else if (text == AskNewGame) {
+      Expect(FAwait == awFree && FEvent == evNewGame, [] { return QStringLiteral("the new-game question out of turn"); });
+      yes = Chance(0.4);
+    } else {
+      Fail(QStringLiteral("an unknown question: ") + text);
+      return false;
+    }
+    Trace(yes ? QStringLiteral("  yes") : QStringLiteral("  no"));
+    FAwait = yes ? awWelcome : awNothing;
+    // No to a retry or to another game ends the run; No to a new game does nothing.
+    if (!yes && text != AskNewGame)
+      FExpectTermination = true;
+    return yes;
+  }
+
+  QString Save(const QString &lastPath) {
+    Trace(QStringLiteral("  save dialog: ") + lastPath);
+    Expect(FAwait == awSaveDialog, [] { return QStringLiteral("the save dialog out of turn"); });
+    Expect(lastPath == FLastSavePath, [&] {
+      return QStringLiteral("the save dialog starts with \"%1\", not the last path \"%2\"").arg(lastPath, FLastSavePath);
+    });
+    FDiaryAtSave = Island().Diary().Bytes();
+    const int roll = Pick(100);
+    if (roll < 20) {
+      ++FTally.SavesCancelled;
+      FSavePath.clear();
+      FAwait = awAgain;
+      Trace(QStringLiteral("  cancelled"));
+      return {};
+    }
+    if (roll < 45) {
+      const QString bad[] = {QDir(FFolder).filePath(QStringLiteral("нет такой папки/Дневник.txt")),
+                             QDir(FFolder).filePath(QStringLiteral("папка.txt")), FFolder};
+      FSavePath = bad[Pick(int(std::size(bad)))];
+      FAwait = awSaveFailed;
+      ++FTally.SavesFailed;
+    } else {
+      // A new file, or the last one again, which is then replaced.
+      FSavePath = !FLastSavePath.isEmpty() && !FLastSaveFailed && Chance(0.3)
+                      ? FLastSavePath
+                      : QDir(FFolder).filePath(QStringLiteral("Дневник %1.txt").arg(++FFiles));
+      FAwait = awAgain;
+      ++FTally.SavesOk;
+    }
+    FLastSaveFailed = FAwait == awSaveFailed;
+    FLastSavePath = FSavePath;
+    Trace(QStringLiteral("  path: ") + FSavePath);
+    return FSavePath;
+  }
+
+  void About() {
+    Trace(QStringLiteral("  about"));
+    Expect(FAwait == awFree && FEvent == evAbout, [] { return QStringLiteral("the About box out of turn"); });
+    FAwait = awNothing;
+  }
+
+  // After a save, right before the play-again question: a saved file holds
+  // the diary as it is, and a failed save changed nothing in it.
+  void CheckSavedFile() {
+    if (FSavePath.isEmpty())
+      return;
+    const QByteArray diary = Island().Diary().Bytes();
+    Expect(diary == FDiaryAtSave, [] { return QStringLiteral("saving changed the diary"); });
+    if (FLastSaveFailed)
+      return;
+    QFile file(FSavePath);
+    Expect(file.open(QIODevice::ReadOnly) && file.readAll() == diary,
+           [&] { return QStringLiteral("%1 does not hold the diary").arg(FSavePath); });
+  }
+
+  // ----- the checks -----
+
+  void AfterEvent() {
+    if (FAwait != awFree && FAwait != awNothing)
+      return Fail(QStringLiteral("the event ended with a dialog still to come (%1)").arg(FAwait));
+    const bool terminated = Window().TerminationRequested();
+    if (terminated != FExpectTermination)
+      return Fail(terminated ? QStringLiteral("the game ended unasked")
+                             : QStringLiteral("the game goes on after the player left"));
+    if (terminated) {
+      // A new run of the program.
+      ++FTally.Runs;
+      StartRun();
+      return;
+    }
+    const TIsland &s = Island();
+    CheckDisplay();
+    CheckFlags();
+    CheckBetweenDays();
+    Tally(s);
+    if (FWelcomes > 0 || FFailure.size())
+      return;
+
+    const TFields now = Capture(s);
+    const bool sameDiary = s.Diary().Generation() == FGenerationBefore;
+    switch (FEvent) {
+    case evTask:
+      CheckDay(now);
+      break;
+    case evRadio: {
+      // A choice costs no day and writes nothing.
+      TFields expected = FBefore;
+      expected.Dwelling = FDwellingRadio == 2 ? dwDugout : FDwellingRadio == 3 ? dwHouse : dwHut;
+      expected.Clothes = FClothesRadio == 5 ? ctSuit : FClothesRadio == 6 ? ctHides : ctPlain;
+      Expect(now == expected, [] { return QStringLiteral("choosing by a radio button changed the game"); });
+      Expect(sameDiary && s.Diary().Count() == FCountBefore,
+             [] { return QStringLiteral("choosing by a radio button wrote to the diary"); });
+      break;
+    }
+    case evNewGame:
+    case evUndo:
+    case evAbout:
+      Expect(now == FBefore && sameDiary && s.Diary().Count() == FCountBefore,
+             [] { return QStringLiteral("a menu item changed the game"); });
+      break;
+    case evExit:
+    case evClose:
+      break;
+    }
+    if (FStep % 64 == 0)
+      CheckList();
+  }
+
+  // One day played in the same game: the day moved on by one, each countdown
+  // moved only if its own task was done, only the chosen dwelling and clothes
+  // wore, and the diary got the day's two lines.
+  void CheckDay(const TFields &now) {
+    const TIsland &s = Island();
+    const TAction a = FAction;
+    Expect(now.Day == FBefore.Day + 1, [] { return QStringLiteral("a task did not take exactly one day"); });
+    const struct {
+      const char *Name;
+      std::int32_t TFields::*Field;
+      TAction Task;
+    } countdowns[] = {
+        {"boat", &TFields::BoatDaysLeft, acBuildBoat},        {"well", &TFields::WellDigDaysLeft, acDigWell},
+        {"tackle", &TFields::TackleDaysLeft, acMakeTackle},   {"hunting gear", &TFields::HuntGearDaysLeft, acMakeHuntGear},
+        {"farm", &TFields::FarmDaysLeft, acBuildFarm},        {"dugout", &TFields::DugoutDaysLeft, acDigDugout},
+        {"house", &TFields::HouseDaysLeft, acBuildHouse},     {"suit", &TFields::SuitDaysLeft, acSewSuit},
+        {"hides", &TFields::HidesDaysLeft, acSewHides},
+    };
+    for (const auto &c : countdowns)
+      Expect(now.*c.Field == FBefore.*c.Field - (a == c.Task ? 1 : 0),
+             [&] { return QStringLiteral("the %1 countdown went from %2 to %3").arg(c.Name).arg(FBefore.*c.Field).arg(now.*c.Field); });
+    const struct {
+      std::int32_t TFields::*Life;
+      bool Chosen;
+    } resting[] = {
+        {&TFields::HutLife, FBefore.Dwelling == dwHut},     {&TFields::DugoutLife, FBefore.Dwelling == dwDugout},
+        {&TFields::HouseLife, FBefore.Dwelling == dwHouse}, {&TFields::PlainLife, FBefore.Clothes == ctPlain},
+        {&TFields::SuitLife, FBefore.Clothes == ctSuit},    {&TFields::HidesLife, FBefore.Clothes == ctHides},
+    };
+    for (const auto &r : resting)
+      if (!r.Chosen)
+        Expect(now.*r.Life == FBefore.*r.Life, [] { return QStringLiteral("a dwelling or clothes not in use wore"); });
+
+    // A won game never gets here: it goes on to a new game or the program ends.
+    const TDiary &diary = s.Diary();
+    const qsizetype grown = diary.Count() - FCountBefore;
+    if (diary.Generation() != FGenerationBefore || grown != 2)
+      return Fail(QStringLiteral("the diary grew by %1 lines in a day").arg(grown));
+    const QStringList entry = DiaryEntry({FBefore.Day, FBefore.Water, FBefore.WellDaysLeft, FBefore.Food,
+                                          Life(FBefore, FBefore.Dwelling), Life(FBefore, FBefore.Clothes),
+                                          FBefore.BoatDaysLeft, FBefore.WellInUse, a});
+    for (int i = 0; i < 2; ++i)
+      Expect(diary.Line(FCountBefore + i) == entry[i], [&] {
+        return QStringLiteral("diary line \"%1\", not \"%2\"").arg(diary.Line(FCountBefore + i), entry[i]);
+      });
+  }
+
+  static std::int32_t Life(const TFields &f, TDwelling d) {
+    return d == dwDugout ? f.DugoutLife : d == dwHouse ? f.HouseLife : f.HutLife;
+  }
+  static std::int32_t Life(const TFields &f, TClothes c) {
+    return c == ctSuit ? f.SuitLife : c == ctHides ? f.HidesLife : f.PlainLife;
+  }
+
+  void Tally(const TIsland &s) {
+    const struct {
+      const char *State;
+      bool Now;
+    } states[] = {
+        {"well in use", s.WellInUse && s.WellDaysLeft > 0}, {"well exhausted", s.WellInUse && s.WellDaysLeft == 0},
+        {"tackle in use", s.TackleMade && !s.TackleWorn},  {"tackle under repair", s.TackleWorn},
+        {"hunting gear made", s.HuntGearMade},              {"farm built", s.FarmBuilt},
+        {"in the dugout", s.Dwelling == dwDugout},          {"in the house", s.Dwelling == dwHouse},
+        {"in the suit", s.Clothes == ctSuit},               {"in the hides", s.Clothes == ctHides},
+    };
+    for (const auto &state : states)
+      if (state.Now)
+        ++FTally.Seen[QLatin1String(state.State)];
+  }
+
+  // The window shows the model's state, exactly.
+  void CheckDisplay() {
+    const TIsland &s = Island();
+    for (const TNumberField &f : NumberFields) {
+      const QString text = FEdits[f.Edit]->text();
+      const std::int32_t value = f.Value(s);
+      if (text != QString::number(value))
+        return Fail(QStringLiteral("%1 shows \"%2\", not %3").arg(QLatin1String(f.Edit), text).arg(value));
+    }
+    for (const TTaskButton &row : TaskButtons)
+      if (FButtons[row.Button]->isEnabled() != row.Available(s))
+        return Fail(QStringLiteral("BitBtn%1 is %2").arg(row.Button).arg(row.Available(s) ? "disabled" : "enabled"));
+    for (const TRadio &radio : Radios) {
+      QRadioButton *button = FRadios[radio.Number];
+      if (button->isEnabled() != radio.Enabled(s))
+        return Fail(QStringLiteral("RadioButton%1 is %2").arg(radio.Number).arg(radio.Enabled(s) ? "disabled" : "enabled"));
+      const bool checked = radio.Number == FDwellingRadio || radio.Number == FClothesRadio;
+      if (button->isChecked() != checked)
+        return Fail(QStringLiteral("RadioButton%1 is %2").arg(radio.Number).arg(checked ? "unchecked" : "checked"));
+    }
+    const TDwelling dwelling = FDwellingRadio == 2 ? dwDugout : FDwellingRadio == 3 ? dwHouse : dwHut;
+    const TClothes clothes = FClothesRadio == 5 ? ctSuit : FClothesRadio == 6 ? ctHides : ctPlain;
+    if (s.Dwelling != dwelling || s.Clothes != clothes)
+      return Fail(QStringLiteral("the island's choice differs from the checked radio buttons"));
+    for (const TPair &pair : Pairs) {
+      const bool shown = pair.Shown(s);
+      for (QWidget *w : {FWidgets[pair.Label], FWidgets[pair.Edit]})
+        if (w->isHidden() == shown || w->isEnabled() != shown)
+          return Fail(QStringLiteral("%1 is %2").arg(w->objectName()).arg(
+              shown ? "hidden or disabled" : "shown or enabled"));
+    }
+    for (const char *name : AlwaysShown)
+      if (FWidgets[name]->isHidden())
+        return Fail(QStringLiteral("%1 is hidden").arg(QLatin1String(name)));
+    if (FList->count() != s.Diary().Count())
+      return Fail(QStringLiteral("the list has %1 lines, the diary %2").arg(FList->count()).arg(s.Diary().Count()));
+  }
+
+  void CheckList() {
+    const TDiary &diary = Island().Diary();
+    if (FList->count() != diary.Count())
+      return Fail(QStringLiteral("the list has %1 lines, the diary %2").arg(FList->count()).arg(diary.Count()));
+    for (int i = 0; i < FList->count(); ++i)
+      if (FList->item(i)->text() != diary.Line(i))
+        return Fail(QStringLiteral("list line %1 is \"%2\", the diary's \"%3\"").arg(i).arg(FList->item(i)->text(), diary.Line(i)));
+  }
+
+  // Finished work and the flags agree, and the bounded counters stay in
+  // their bounds; true whenever a day is closed, dialogs included.
+  void CheckFlags() {
+    const TIsland &s = Island();
+    const struct {
+      const char *Rule;
+      bool Holds;
+    } rules[] = {
+        {"WellInUse exactly when the well is dug", s.WellInUse == (s.WellDigDaysLeft == 0)},
+        {"TackleMade exactly when the tackle is made", s.TackleMade == (s.TackleDaysLeft == 0)},
+        {"HuntGearMade exactly when the gear is made", s.HuntGearMade == (s.HuntGearDaysLeft == 0)},
+        {"FarmBuilt exactly when the farm is built", s.FarmBuilt == (s.FarmDaysLeft == 0)},
+        {"TackleWorn exactly when no use is left", s.TackleWorn == (s.TackleUsesLeft == 0)},
+        {"a repair of 1 to 7 days exactly while worn",
+         s.TackleWorn ? s.TackleRepairDaysLeft >= 1 && s.TackleRepairDaysLeft <= 7 : s.TackleRepairDaysLeft == 0},
+        {"the well's days between 0 and 20", s.WellDaysLeft >= 0 && s.WellDaysLeft <= 20},
+        {"the tackle's uses between 0 and 12", s.TackleUsesLeft >= 0 && s.TackleUsesLeft <= 12},
+        {"the dugout chosen only when dug", s.Dwelling != dwDugout || s.DugoutDaysLeft == 0},
+        {"the house chosen only when built", s.Dwelling != dwHouse || s.HouseDaysLeft == 0},
+        {"the suit worn only when sewn", s.Clothes != ctSuit || s.SuitDaysLeft == 0},
+        {"the hides worn only when sewn", s.Clothes != ctHides || s.HidesDaysLeft == 0},
+    };
+    for (const auto &rule : rules)
+      if (!rule.Holds)
+        return Fail(QStringLiteral("broken rule: %1").arg(QLatin1String(rule.Rule)));
+  }
+
+  // Between days, with the game still on: nothing has run out, and every
+  // countdown lies between 0 and its full length.
+  void CheckBetweenDays() {
+    const TIsland &s = Island();
+    const struct {
+      const char *Name;
+      std::int32_t Value, Low, High;
+    } ranges[] = {
+        {"water", s.Water, 0, INT32_MAX},
+        {"food", s.Food, 0, INT32_MAX},
+        {"dwelling", ChosenDwellingLife(s), 0, INT32_MAX},
+        {"clothes", ChosenClothesLife(s), 0, INT32_MAX},
+        {"boat", s.BoatDaysLeft, 1, 100},
+        {"well digging", s.WellDigDaysLeft, 0, 5},
+        {"tackle making", s.TackleDaysLeft, 0, 10},
+        {"hunting gear", s.HuntGearDaysLeft, 0, 22},
+        {"farm", s.FarmDaysLeft, 0, 20},
+        {"dugout", s.DugoutDaysLeft, 0, 5},
+        {"house", s.HouseDaysLeft, 0, 19},
+        {"suit", s.SuitDaysLeft, 0, 5},
+        {"hides", s.HidesDaysLeft, 0, 10},
+        {"day", s.Day, 1, INT32_MAX},
+    };
+    for (const auto &r : ranges)
+      if (r.Value < r.Low || r.Value > r.High)
+        return Fail(QStringLiteral("%1 at %2 between days").arg(QLatin1String(r.Name)).arg(r.Value));
+    Expect(s.Diary().Count() == 2 + 2 * qsizetype(s.Day - 1),
+           [&] { return QStringLiteral("%1 diary lines on day %2").arg(s.Diary().Count()).arg(s.Day); });
+  }
+
+  // ----- the run -----
+
+  // The program starts: a window, its first game and its welcome.
+  void StartRun() {
+    FWindow.reset();
+    FWindowRaw = nullptr;
+    FLastSavePath.clear();
+    FLastSaveFailed = false;
+    FAwait = awWelcome;
+    FWelcomes = 0;
+    FEvent = evTask;
+    FWindow = std::make_unique<TMainForm>(&FDialogs);
+    FWindow->SetAboutBox(&FAboutBox);
+    if (FWelcomes != 1 || FWindowRaw != FWindow.get())
+      Fail(QStringLiteral("the program started without its welcome"));
+  }
+
+  const TIsland &Island() { return Window().Island(); }
+
+  TMainForm &Window() {
+    if (!FWindowRaw) {
+      // The window greets the player from its constructor, so it is looked
+      // up among the top-level widgets the first time.
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TMainForm *>(w))
+          FWindowRaw = form;
+      if (!FWindowRaw)
+        qFatal("no main window");
+      FindControls();
+    }
+    return *FWindowRaw;
+  }
+
+  // The window's controls, found once per window.
+  void FindControls() {
+    FEdits.clear();
+    FWidgets.clear();
+    for (const TNumberField &f : NumberFields)
+      FEdits[f.Edit] = Find<QLineEdit>(f.Edit);
+    for (const TPair &p : Pairs) {
+      FWidgets[p.Label] = Find<QLabel>(p.Label);
+      FWidgets[p.Edit] = Find<QLineEdit>(p.Edit);
+    }
+    for (const char *name : AlwaysShown)
+      FWidgets[name] = Find<QWidget>(name);
+    for (const TTaskButton &row : TaskButtons)
+      FButtons[row.Button] = Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
+    for (int n = 1; n <= 6; ++n)
+      FRadios[n] = Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(n).toLatin1());
+    FList = Find<QListWidget>("List");
+  }
+
+  template <class T> T *Find(const QByteArray &name) {
+    T *widget = FWindowRaw->findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+      qFatal("the window has no %s", name.constData());
+    return widget;
+  }
+
+  // ----- helpers -----
+
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(FRandom) < p; }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
+
+  template <class F> void Expect(bool holds, F &&what) {
+    if (!holds)
+      Fail(what());
+  }
+  void Fail(const QString &what) {
+    if (FFailure.isEmpty())
+      FFailure = what;
+  }
+  void Trace(const QString &event) {
+    FTrail.push_back(event);
+    if (FTrail.size() > 24)
+      FTrail.pop_front();
+  }
+
+  // How closely each game follows the careful player: from pure chance to
+  // never a wrong step.
+  static constexpr double SkillLevels[] = {0.0, 0.3, 0.6, 0.75, 0.85, 0.9, 0.95, 1.0};
+
+  const std::uint64_t FSeed;
+  std::mt19937_64 FRandom;
+  const QString FFolder;
+  TPlayerDialogs FDialogs;
+  TAboutBox FAboutBox;
+  std::unique_ptr<TMainForm> FWindow;
+  TMainForm *FWindowRaw = nullptr;
+  std::map<QByteArray, QLineEdit *> FEdits;
+  std::map<QByteArray, QWidget *> FWidgets;
+  QPushButton *FButtons[20] = {};
+  QRadioButton *FRadios[7] = {};
+  QListWidget *FList = nullptr;
+
+  std::int64_t FStep = 0;
+  double FSkill = 1.0;
+  bool FFisher = false;
+  TEvent FEvent = evTask;
+  TAction FAction = acBuildBoat;
+  TAwait FAwait = awFree;
+  int FWelcomes = 0;
+  bool FExpectTermination = false;
+  int FDwellingRadio = 1, FClothesRadio = 4;
+  TFields FBefore{};
+  qsizetype FCountBefore = 0;
+  std::uint64_t FGenerationBefore = 0;
+  QString FLastSavePath, FSavePath;
+  bool FLastSaveFailed = false;
+  QByteArray FDiaryAtSave;
+  int FFiles = 0;
+  TTally FTally;
+  QString FFailure;
+  std::deque<QString> FTrail;
+};
+
+} // namespace
+
+class TestRandomPlay : public QObject {
+  Q_OBJECT
+
+private slots:
+  void randomGames_keepWindowAndModelInStep_data();
+  void randomGames_keepWindowAndModelInStep();
+};
+
+void TestRandomPlay::randomGames_keepWindowAndModelInStep_data() {
+  QTest::addColumn<quint64>("seed");
+  bool ok = false;
+  const quint64 seed = qEnvironmentVariable("VELMOR_RANDOMPLAY_SEED").toULongLong(&ok);
+  if (ok) {
+    QTest::newRow("seed from VELMOR_RANDOMPLAY_SEED") << seed;
+    return;
+  }
+  for (const quint64 fixed : {1ULL, 20240601ULL, 0x5eedULL})
+    QTest::addRow("seed %llu", fixed) << fixed;
+}
+
+void TestRandomPlay::randomGames_keepWindowAndModelInStep() {
+  QFETCH(quint64, seed);
+  for (std::size_t n = 0; n < std::size(TaskButtons); ++n)
+    QCOMPARE(TaskButtons[n].Action, TAction(n));
+  bool ok = false;
+  int days = qEnvironmentVariableIntValue("VELMOR_RANDOMPLAY_DAYS", &ok);
+  if (!ok || days <= 0)
+    days = DefaultDays / 3;
+
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QElapsedTimer timer;
+  timer.start();
+  TRandomPlay play(seed, folder.path());
+  const QString failure = play.Play(days);
+  const TTally &t = play.Tally();
+  qInfo("seed %llu: %d days in %.1f s: %d games, %d won, deaths by thirst %d, hunger %d, clothes %d, shelter %d; "
+        "%d runs; saves %d, failed %d, cancelled %d; %d radio clicks, %d menu items, %d mouse clicks",
+        seed, t.Days, timer.elapsed() / 1000.0, t.Games, t.Wins, t.Deaths.count(dcThirst) ? t.Deaths.at(dcThirst) : 0,
+        t.Deaths.count(dcHunger) ? t.Deaths.at(dcHunger) : 0, t.Deaths.count(dcClothes) ? t.Deaths.at(dcClothes) : 0,
+        t.Deaths.count(dcShelter) ? t.Deaths.at(dcShelter) : 0, t.Runs, t.SavesOk, t.SavesFailed, t.SavesCancelled,
+        t.RadioClicks, t.Menu, t.MouseClicks);
+  QString seen;
+  for (const auto &[state, count] : t.Seen)
+    seen += QStringLiteral("%1 %2, ").arg(state).arg(count);
+  qInfo("days begun: %s", qPrintable(seen));
+  if (!failure.isEmpty())
+    QFAIL(qPrintable(failure));
+
+  // A long enough run has been everywhere: won, died of everything, saved
+  // and failed to save, and left the program.
+  if (days >= 2000) {
+    QVERIFY2(t.Wins > 0, "no game was won");
+    QVERIFY2(t.Deaths.size() == 4, "not every kind of death came up");
+    QVERIFY2(t.SavesOk > 0 && t.SavesFailed > 0 && t.SavesCancelled > 0, "not every kind of save came up");
+    QVERIFY2(t.Runs > 1, "the program was never left");
+    for (const char *state : {"well in use", "well exhausted", "tackle in use", "tackle under repair", "hunting gear made",
+                              "farm built", "in the dugout", "in the house", "in the suit", "in the hides"})
+      QVERIFY2(t.Seen.count(QLatin1String(state)), qPrintable(QStringLiteral("never %1").arg(QLatin1String(state))));
+  }
+}
+
+QTEST_MAIN(TestRandomPlay)
+#include "tst_randomplay.moc"
