@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,9 @@ private slots:
   void addVictory_appendsEmptyLineAndClosingLine();
   void encode_usesWindows1251_data();
   void encode_usesWindows1251();
+  void encode_writesSubForCharactersTheCodePageLacks_data();
+  void encode_writesSubForCharactersTheCodePageLacks();
+  void codePage_agreesWithQtsOwnConverterOnEveryByte();
   void writeToFile_writesEveryLineWithCrLf();
   void writeToFile_replacesTheWholeFile();
   void writeToFile_failureReportsAndTouchesNothing_data();
@@ -233,6 +237,49 @@ void TestDiary::encode_usesWindows1251_data()
   QTest::newRow("№") << QStringLiteral("№") << QByteArray::fromHex("b9");
   QTest::newRow("ASCII") << QStringLiteral("09 -+:.!()%") << QByteArray("09 -+:.!()%");
   QTest::newRow("mixed") << QStringLiteral("Жильё:-1") << QByteArray::fromHex("c6e8ebfcb83a2d31");
+  QTest::newRow("punctuation and signs") << QStringLiteral("„…†‡€‰‹›‘’“”•–—™«»§©°±")
+                                         << QByteArray::fromHex("8485868788898b9b9192939495969799abbba7a9b0b1");
+  QTest::newRow("other Cyrillic letters") << QStringLiteral("ЂЃѓЉЊЌЋЏђљњќћџЎўЈҐЄЇІіґєјЅѕї")
+                                          << QByteArray::fromHex("8081838a8c8d8e8f909a9c9d9e9fa1a2a3a5aaafb2b3b4babcbdbebf");
+  QTest::newRow("0x98, which has no character of its own") << QString(QChar(0x98)) << QByteArray("\x98");
+}
+
+// A character the code page cannot write becomes SUB (0x1A), one for each
+// character, even one that takes two UTF-16 code units.
+void TestDiary::encode_writesSubForCharactersTheCodePageLacks_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+
+  QTest::newRow("CJK") << QStringLiteral("日") << QByteArray("\x1a");
+  QTest::newRow("beyond the first plane") << QStringLiteral("a😀b") << QByteArray("a\x1a" "b");
+  QTest::newRow("lone high surrogate") << QString(QChar(0xd800)) + u'x' << QByteArray("\x1a" "x");
+  QTest::newRow("lone low surrogate") << QString(QChar(0xdc00)) << QByteArray("\x1a");
+  QTest::newRow("Latin with a diacritic") << QStringLiteral("é") << QByteArray("\x1a");
+}
+
+void TestDiary::encode_writesSubForCharactersTheCodePageLacks()
+{
+  QFETCH(QString, text);
+  QFETCH(QByteArray, bytes);
+
+  QCOMPARE(TDiary::Encode(text), bytes);
+}
+
+// The built-in table against Qt's own Windows-1251 converter, where this Qt
+// has one: every byte reads as the same character, and writes back as itself.
+void TestDiary::codePage_agreesWithQtsOwnConverterOnEveryByte()
+{
+  QStringDecoder qt("windows-1251");
+  if (!qt.isValid())
+    QSKIP("this Qt has no Windows-1251 converter to compare with");
+  QByteArray every;
+  for (int byte = 0; byte < 256; ++byte)
+    every += char(byte);
+
+  const QString text = TDiary::Decode(every);
+  QCOMPARE(text, QString(qt.decode(every)));
+  QCOMPARE(TDiary::Encode(text), every);
 }
 
 void TestDiary::encode_usesWindows1251()
