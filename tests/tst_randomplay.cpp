@@ -220,7 +220,7 @@ enum TEvent { evTask, evRadio, evNewGame, evUndo, evAbout, evExit, evClose };
 struct TTally {
   int Days = 0, Games = 0, Wins = 0, Runs = 1, SavesOk = 0, SavesFailed = 0, SavesCancelled = 0, Menu = 0,
       RadioClicks = 0, MouseClicks = 0;
-  // Days begun in each state worth seeing on the screen.
+  // How many events left the game in each state worth seeing on the screen.
   std::map<QString, int> Seen;
   std::map<TDeathCause, int> Deaths;
 };
@@ -914,7 +914,7 @@ void TestRandomPlay::randomGames_keepWindowAndModelInStep() {
   QString seen;
   for (const auto &[state, count] : t.Seen)
     seen += QStringLiteral("%1 %2, ").arg(state).arg(count);
-  qInfo("days begun: %s", qPrintable(seen));
+  qInfo("events ending in each state: %s", qPrintable(seen));
   if (!failure.isEmpty())
     QFAIL(qPrintable(failure));
 
