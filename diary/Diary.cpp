@@ -3,49 +3,57 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <iconv.h>
+
 namespace {
 
 // The diary is Windows-1251 text, as the game has always written it. The
-// code page is small and fixed, so its table is built in: Qt reaches it
-// through ICU, whose converter costs over a megabyte of memory and a fifth
-// of a millisecond when the first diary line is written, before the window
-// shows.
-//
-// The characters of the bytes 0x80 to 0xFF; below 0x80 the code page is
-// ASCII. 0x98 has no character of its own and stands for U+0098.
-constexpr char16_t HighHalf[128] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+// conversion is the C library's: its small code-page module loads in no time,
+// unlike a general converter's data, and the diary's first line is written
+// before the window shows.
+class TConverter {
+public:
+  TConverter(const char *to, const char *from) : FHandle(iconv_open(to, from)) {}
+  ~TConverter() {
+    if (Valid())
+      iconv_close(FHandle);
+  }
+  TConverter(const TConverter &) = delete;
+  TConverter &operator=(const TConverter &) = delete;
+
+  bool Valid() const { return FHandle != iconv_t(-1); }
+
+  // Converts as much as it can; stops at a character it cannot convert (or
+  // at an incomplete one at the end), leaving `in` pointing at it.
+  bool Convert(const char *&in, size_t &inLeft, char *&out, size_t &outLeft) const {
+    char *from = const_cast<char *>(in);
+    const size_t done = iconv(FHandle, &from, &inLeft, &out, &outLeft);
+    in = from;
+    return done != size_t(-1);
+  }
+
+private:
+  iconv_t FHandle;
 };
 
-// A character that the code page lacks is written as SUB, as Qt's own
-// converter writes it.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr char Utf16[] = "UTF-16LE";
+#else
+constexpr char Utf16[] = "UTF-16BE";
+#endif
+constexpr char CodePage[] = "CP1251";
+
+// A character that the code page lacks is written as SUB.
 constexpr char Substitute = 0x1a;
 
-char EncodeChar(char16_t c) {
-  if (c < 0x80)
-    return char(c);
-  // А to я, nearly every character of a Russian diary, are 0xC0 to 0xFF.
-  if (c >= 0x0410 && c <= 0x044f)
-    return char(c - 0x0410 + 0xc0);
-  for (int i = 0; i < 64; ++i)
-    if (HighHalf[i] == c)
-      return char(0x80 + i);
-  return Substitute;
+const TConverter &ToCodePage() {
+  static thread_local const TConverter converter(CodePage, Utf16);
+  return converter;
+}
+
+const TConverter &FromCodePage() {
+  static thread_local const TConverter converter(Utf16, CodePage);
+  return converter;
 }
 
 QByteArray Number(std::int32_t n) { return QByteArray::number(n); }
@@ -55,26 +63,48 @@ QByteArray Number(std::int32_t n) { return QByteArray::number(n); }
 TDiary::TDiary() { Reset(); }
 
 QByteArray TDiary::Encode(const QString &text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
+  // One byte per UTF-16 code unit at the most.
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  const char *in = reinterpret_cast<const char *>(text.utf16());
+  size_t inLeft = size_t(text.size()) * 2;
+  char *out = bytes.data();
+  size_t outLeft = size_t(bytes.size());
+  while (inLeft > 0 && !ToCodePage().Convert(in, inLeft, out, outLeft)) {
+    const char16_t c = *reinterpret_cast<const char16_t *>(in);
     // A character beyond the first plane takes two code units but is one
     // character, so it becomes one SUB; a lone surrogate is one SUB too.
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-      ++i;
-    bytes += EncodeChar(c);
+    size_t units = 1;
+    if (QChar::isHighSurrogate(c) && inLeft >= 4 &&
+        QChar::isLowSurrogate(*reinterpret_cast<const char16_t *>(in + 2)))
+      units = 2;
+    // The one byte of the code page without a character of its own stands
+    // for the control character of the same number, both ways.
+    *out++ = (c >= 0x80 && c <= 0xff && Decode(QByteArray(1, char(c))) == QChar(c)) ? char(c)
+                                                                                     : Substitute;
+    --outLeft;
+    in += units * 2;
+    inLeft -= units * 2;
   }
+  bytes.truncate(out - bytes.data());
   return bytes;
 }
 
 QString TDiary::Decode(const QByteArray &bytes) {
+  // Every character of the code page is a single UTF-16 code unit.
   QString text(bytes.size(), Qt::Uninitialized);
-  QChar *out = text.data();
-  for (const char b : bytes) {
-    const auto byte = static_cast<unsigned char>(b);
-    *out++ = QChar(byte < 0x80 ? char16_t(byte) : HighHalf[byte - 0x80]);
+  const char *in = bytes.constData();
+  size_t inLeft = size_t(bytes.size());
+  char *out = reinterpret_cast<char *>(text.data());
+  size_t outLeft = size_t(text.size()) * 2;
+  while (inLeft > 0 && !FromCodePage().Convert(in, inLeft, out, outLeft)) {
+    // A byte without a character: the control character of the same number.
+    *reinterpret_cast<char16_t *>(out) = char16_t(static_cast<unsigned char>(*in));
+    out += 2;
+    outLeft -= 2;
+    ++in;
+    --inLeft;
   }
+  text.truncate(qsizetype(out - reinterpret_cast<char *>(text.data())) / 2);
   return text;
 }
 
