@@ -183,7 +183,10 @@ void TMainForm::NewGame() {
        {ui->RadioButton2, ui->RadioButton3, ui->RadioButton5, ui->RadioButton6})
     radio->setEnabled(false);
   ShowState();
+  // Shown and brought to the front: activating alone need not lift the
+  // window above others on every desktop.
   show();
+  raise();
   activateWindow();
   Info(QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!"));
 }
