@@ -175,6 +175,9 @@ bool TDiary::WriteToFile(const QString &path) const {
 
   // The new text goes to a temporary file beside the old one and replaces it
   // only when all of it is written, so a failed save keeps the earlier diary.
+  // In a folder that takes no new files but holds a writable diary, the
+  // diary is written in place instead, as a plain save would: the save then
+  // works, but a write that fails half-way leaves the file cut short.
   QSaveFile file(path);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly))

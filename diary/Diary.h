@@ -25,7 +25,9 @@ public:
 
   // Writes every line as Windows-1251 bytes followed by CR LF. The old file at
   // the path, if any, is replaced only once the new one is complete, so a
-  // failure leaves it as it was. Returns whether the diary was saved.
+  // failure leaves it as it was (except in a folder where no new file can be
+  // made: there the old file is written in place). Returns whether the diary
+  // was saved.
   bool WriteToFile(const QString &path) const;
 
   qsizetype Count() const { return qsizetype(FStarts.size()); }
