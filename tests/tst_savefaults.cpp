@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -223,6 +224,17 @@ bool IsCharacterDevice(const QString &path, dev_t *device = nullptr) {
   return true;
 }
 
+// A file name of the longest length a folder allows leaves no room for a
+// temporary name beside it, so it saves only where the file system can make
+// unnamed temporary files (Linux's O_TMPFILE); elsewhere it must fail safely.
+bool UnnamedTemporaryFiles(const QString &folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
 // A file name of exactly `bytes` bytes in UTF-8, Cyrillic and ending in .txt.
 QString NameOfBytes(int bytes) {
   QString name = QStringLiteral("Дневник");
@@ -297,7 +309,8 @@ void TestSaveFaults::Cases() {
   QTest::newRow("new file") << suNothing << plain << true << false;
   QTest::newRow("name with spaces, Cyrillic and emoji")
       << suNothing << QStringLiteral("Мой дневник 🏝️ на острове ⛵.txt") << true << false;
-  QTest::newRow("name of 255 bytes") << suNothing << NameOfBytes(255) << true << false;
+  QTest::newRow("name of 255 bytes")
+      << suNothing << NameOfBytes(255) << UnnamedTemporaryFiles(QDir::tempPath()) << false;
   QTest::newRow("name of 256 bytes") << suNothing << NameOfBytes(256) << false << false;
   QTest::newRow("existing file is replaced whole") << suExistingFile << plain << true << false;
   QTest::newRow("folder does not exist") << suMissingFolder << plain << false << false;
