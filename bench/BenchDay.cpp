@@ -5,6 +5,7 @@
 #include "About.h"
 #include "Dialogs.h"
 #include "Main.h"
+#include "Startup.h"
 #include "Strategy.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "Stats.h"
 #include "Strategy.h"
 
-#include "island/Island.h"
+#include "Island.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The island: the whole state of one game, its day actions and the close of a day.
 #pragma once
 
-#include "diary/Diary.h"
+#include "Diary.h"
 
 #include <QString>
 

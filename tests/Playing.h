@@ -2,7 +2,7 @@
 // for as long as wanted, and the two diary lines that a day must leave.
 #pragma once
 
-#include "island/Island.h"
+#include "Island.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Tests of the diary: its lines, its Windows-1251 bytes and the file it saves to.
-#include "diary/Diary.h"
+#include "Diary.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 // and the real dialogs that carry them.
 #include "About.h"
 #include "Dialogs.h"
+#include "Startup.h"
 #include "WindowGame.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Tests of the island model: starting values, tasks, the close of a day, its
 // hooks and their order, the projects' cycles, a whole won game and random play.
-#include "island/Island.h"
+#include "Island.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // failed save and asked to play again either way.
 #include "Main.h"
 #include "ScriptedDialogs.h"
-#include "diary/Diary.h"
+#include "Diary.h"
 
 #include <QDir>
 #include <QDirIterator>

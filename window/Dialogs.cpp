@@ -4,16 +4,12 @@
 #include "About.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTranslator>
 
 namespace {
 
@@ -97,17 +93,4 @@ QString TQtDialogs::SaveFileName(const QString &lastPath) {
 
 void TQtDialogs::About(TAboutBox &box) {
   box.exec(); // application-modal, as every dialog of the game
-}
-
-bool InstallRussianTexts(QCoreApplication &app) {
-  // Dates and sizes in the file dialog as a Russian desktop writes them. The
-  // game's own numbers never go through the locale.
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-  auto *translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_ru"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return QCoreApplication::installTranslator(translator);
 }

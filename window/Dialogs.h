@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-class QCoreApplication;
 class TAboutBox;
 
 class TDialogs {
@@ -42,8 +41,3 @@ public:
 private:
   QPointer<QWidget> FOwner;
 };
-
-// Loads Qt's own Russian texts for the standard buttons and dialogs ("Да",
-// "Нет", the file dialog's labels) and makes Russian the default locale.
-// Returns whether the translation was found.
-bool InstallRussianTexts(QCoreApplication &app);

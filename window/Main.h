@@ -1,7 +1,7 @@
 // The main window: the status panel, the task panel and the menu of the game.
 #pragma once
 
-#include "island/Island.h"
+#include "Island.h"
 
 #include <QMainWindow>
 

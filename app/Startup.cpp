@@ -1,0 +1,71 @@
+// The game as it starts: the application set up, the main window and its About box.
+#include "Startup.h"
+
+#include "About.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// The process-wide part, done before any window exists.
+void SetUpApplication(QApplication &app, const QTemporaryDir &runSettings) {
+  // Wayland compositors find the window's desktop entry, and so its icon, by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VELMOR_APP_ID));
+  // The title captions every message and names the program on the desktop.
+  QApplication::setApplicationName(QStringLiteral("Вельмор"));
+  InstallRussianTexts(app);
+  // Qt's file dialog remembers its folders and columns in the user's
+  // settings. The game keeps nothing from one run to the next, so Qt's
+  // settings go into a folder of this run only, removed at exit.
+  if (runSettings.isValid()) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
+  }
+  const QString icon = QStringLiteral(":/resources/velmor.png");
+  if (QFile::exists(icon))
+    QApplication::setWindowIcon(QIcon(icon));
+}
+
+} // namespace
+
+TStartup::TStartup(QApplication &app, TDialogs *dialogs) {
+  SetUpApplication(app, FRunSettings);
+  // Creating the window starts the first game: it comes up filled, with the
+  // welcome message over it.
+  FMainForm = std::make_unique<TMainForm>(dialogs);
+  FAboutBox = std::make_unique<TAboutBox>(FMainForm.get());
+  FMainForm->SetAboutBox(FAboutBox.get());
+}
+
+// The About box, a child of the main window, is destroyed first.
+TStartup::~TStartup() = default;
+
+bool TStartup::Finished() const {
+  return FMainForm->TerminationRequested() || FTermination.Requested();
+}
+
+int TStartup::Exec() {
+  if (Finished())
+    return 0;
+  return QApplication::exec();
+}
+
+bool InstallRussianTexts(QCoreApplication &app) {
+  // Dates and sizes in the file dialog as a Russian desktop writes them. The
+  // game's own numbers never go through the locale.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  auto *translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_ru"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
