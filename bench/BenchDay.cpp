@@ -152,7 +152,9 @@ void TBenchDay::dayFromClickToIdle_data() {
 void TBenchDay::dayFromClickToIdle() {
   QFETCH(int, days);
   PlayOnTo(days);
-  QBENCHMARK { PlayOneDay(); }
+  QBENCHMARK {
+    PlayOneDay();
+  }
 }
 
 void TBenchDay::showStateToIdle_data() {
@@ -172,7 +174,9 @@ void TBenchDay::showStateToIdle() {
 }
 
 void TBenchDay::showStateCallOnly() {
-  QBENCHMARK { FForm->ShowState(); }
+  QBENCHMARK {
+    FForm->ShowState();
+  }
 }
 
 // The main window with its first game, its welcome message answered at once.
@@ -186,11 +190,15 @@ void TBenchDay::createMainForm() {
 // Made at start-up right after the welcome message: its picture, its icon
 // and the rules text.
 void TBenchDay::createAboutBox() {
-  QBENCHMARK { TAboutBox box(FForm.get()); }
+  QBENCHMARK {
+    TAboutBox box(FForm.get());
+  }
 }
 
 void TBenchDay::loadRussianTexts() {
-  QBENCHMARK { InstallRussianTexts(*qApp); }
+  QBENCHMARK {
+    InstallRussianTexts(*qApp);
+  }
 }
 
 QTEST_MAIN(TBenchDay)

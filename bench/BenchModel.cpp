@@ -44,8 +44,8 @@ TRun Play(TIsland &island, int days) {
 // The floor for saving: create or truncate the file and hand all of its
 // bytes to the kernel, no temporary file, no rename, no flush to the disk.
 bool PlainWrite(const QString &path, const QByteArray &bytes, bool flush = false) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                        0666);
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
     return false;
   const char *p = bytes.constData();
@@ -111,8 +111,7 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
   };
   const QString n = QString::number(repeats);
   row(qPrintable(QStringLiteral("WriteToFile, median of %1").arg(n)), ms(bench::Median(game)));
-  row("one plain write() of the same bytes to the same folder, median",
-      ms(bench::Median(floor)));
+  row("one plain write() of the same bytes to the same folder, median", ms(bench::Median(floor)));
   row("WriteToFile / plain write, median of pairwise ratios",
       QString::number(bench::MedianRatio(game, floor), 'f', 2), "<= 1.5");
   row("plain write() followed by fdatasync(), median", ms(bench::Median(flushed)));
@@ -164,7 +163,8 @@ int main(int argc, char *argv[]) {
   TIsland shorter;
   const int realDays = 1'000;
   Play(shorter, realDays);
-  if (!MeasureSaving(shorter.Diary(), dir, repeats * 5, qPrintable(QStringLiteral("%1-day diary").arg(realDays))))
+  if (!MeasureSaving(shorter.Diary(), dir, repeats * 5,
+                     qPrintable(QStringLiteral("%1-day diary").arg(realDays))))
     return 1;
   return 0;
 }

@@ -15,8 +15,8 @@
 #include <QTextStream>
 
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,18 +48,20 @@ QString Ms(double ms) {
     return QStringLiteral("%1 µs").arg(ms * 1e3, 0, 'f', 1);
   return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1);
 }
-QString Ratio(double r) { return QString::number(r, 'f', 2); }
+QString Ratio(double r) {
+  return QString::number(r, 'f', 2);
+}
 
 // A program run under the probe: when its first dialog had been painted over
 // its painted window, counted from the moment before it was spawned.
 struct TStart {
   bool Ok = false;
-  double ShownMs = 0;        // the figure: spawn to dialog on screen
-  double AppMs = 0;          // spawn to the application object
-  double WindowShownMs = 0;  // application object to the window's Show
-  double WindowPaintMs = 0;  // Show to the window's first paint
-  double DialogMs = 0;       // window's first paint to the dialog on screen
-  double PeakMb = 0;         // VmHWM at that moment
+  double ShownMs = 0;       // the figure: spawn to dialog on screen
+  double AppMs = 0;         // spawn to the application object
+  double WindowShownMs = 0; // application object to the window's Show
+  double WindowPaintMs = 0; // Show to the window's first paint
+  double DialogMs = 0;      // window's first paint to the dialog on screen
+  double PeakMb = 0;        // VmHWM at that moment
 };
 
 // Spawns `program` with the probe preloaded and waits for it, at most 10 s.
@@ -156,7 +158,8 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
       shows = RunProbed(options, program.Path, platform, display, out).Ok || shows;
     if (!shows) {
       Row(QStringLiteral("Start-up (%1)").arg(label),
-          QStringLiteral("no dialog over a painted window within 10 s from the %1").arg(program.Name));
+          QStringLiteral("no dialog over a painted window within 10 s from the %1")
+              .arg(program.Name));
       return;
     }
   }
@@ -208,7 +211,8 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
         p == 1 ? QStringLiteral("<= 1.15") : QString());
   for (const TProgram &program : programs)
     Row(QStringLiteral("Peak RSS (%1) at that point: %2, median").arg(label, program.Name),
-        QStringLiteral("%1 MB").arg(bench::Median(column(program.Runs, &TStart::PeakMb)), 0, 'f', 1));
+        QStringLiteral("%1 MB").arg(bench::Median(column(program.Runs, &TStart::PeakMb)), 0, 'f',
+                                    1));
   for (std::size_t p = 1; p < count; ++p)
     Row(QStringLiteral("Peak RSS (%1): game / %2, median of pairwise ratios")
             .arg(label, programs[p].Name),
@@ -288,7 +292,8 @@ void DayFigures(const TOptions &options) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
-  process.start(options.Day, {QStringLiteral("-csv"), QStringLiteral("-median"), QStringLiteral("5")});
+  process.start(options.Day,
+                {QStringLiteral("-csv"), QStringLiteral("-median"), QStringLiteral("5")});
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
     Row(QStringLiteral("A day's response"), QStringLiteral("the benchmark did not finish"));
     return;
@@ -313,8 +318,8 @@ void DayFigures(const TOptions &options) {
          QStringLiteral("< 1 ms"));
   figure("dayFromClickToIdle/after 1000 days", QStringLiteral("A day, the same, after 1,000 days"),
          QStringLiteral("< 1 ms"));
-  figure("dayFromClickToIdle/after 10000 days", QStringLiteral("A day, the same, after 10,000 days"),
-         QStringLiteral("< 1 ms"));
+  figure("dayFromClickToIdle/after 10000 days",
+         QStringLiteral("A day, the same, after 10,000 days"), QStringLiteral("< 1 ms"));
   figure("showStateToIdle/a day's changes",
          QStringLiteral("ShowState alone, with a day's changes to show, to an idle event loop"));
   figure("showStateToIdle/nothing changed",
@@ -344,11 +349,15 @@ qint64 StrippedSize(const QString &binary) {
 }
 
 void Sizes(const TOptions &options) {
-  const auto kib = [](qint64 bytes) { return QStringLiteral("%1 KiB").arg(double(bytes) / 1024, 0, 'f', 0); };
+  const auto kib = [](qint64 bytes) {
+    return QStringLiteral("%1 KiB").arg(double(bytes) / 1024, 0, 'f', 0);
+  };
   Row(QStringLiteral("Binary size: game, as built / stripped"),
-      kib(QFileInfo(options.Game).size()) + QStringLiteral(" / ") + kib(StrippedSize(options.Game)));
+      kib(QFileInfo(options.Game).size()) + QStringLiteral(" / ") +
+          kib(StrippedSize(options.Game)));
   Row(QStringLiteral("Binary size: floor program, as built / stripped"),
-      kib(QFileInfo(options.Floor).size()) + QStringLiteral(" / ") + kib(StrippedSize(options.Floor)));
+      kib(QFileInfo(options.Floor).size()) + QStringLiteral(" / ") +
+          kib(StrippedSize(options.Floor)));
 }
 
 } // namespace
@@ -359,14 +368,22 @@ int main(int argc, char *argv[]) {
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     const QString &key = args[i], &value = args[i + 1];
-    if (key == QLatin1String("--game")) options.Game = value;
-    else if (key == QLatin1String("--floor")) options.Floor = value;
-    else if (key == QLatin1String("--form-floor")) options.FormFloor = value;
-    else if (key == QLatin1String("--probe")) options.Probe = value;
-    else if (key == QLatin1String("--model")) options.Model = value;
-    else if (key == QLatin1String("--day")) options.Day = value;
-    else if (key == QLatin1String("--out")) options.Out = value;
-    else if (key == QLatin1String("--runs")) options.Runs = value.toInt();
+    if (key == QLatin1String("--game"))
+      options.Game = value;
+    else if (key == QLatin1String("--floor"))
+      options.Floor = value;
+    else if (key == QLatin1String("--form-floor"))
+      options.FormFloor = value;
+    else if (key == QLatin1String("--probe"))
+      options.Probe = value;
+    else if (key == QLatin1String("--model"))
+      options.Model = value;
+    else if (key == QLatin1String("--day"))
+      options.Day = value;
+    else if (key == QLatin1String("--out"))
+      options.Out = value;
+    else if (key == QLatin1String("--runs"))
+      options.Runs = value.toInt();
   }
 
   Table << QStringLiteral("| Figure | Value | Target |") << QStringLiteral("|---|---|---|");

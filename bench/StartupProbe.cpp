@@ -81,8 +81,9 @@ public:
     const long hwm = StatusKb("VmHWM");
     const long rss = StatusKb("VmRSS");
     if (FILE *f = std::fopen(std::getenv("VELMOR_PROBE_OUT"), "w")) {
-      std::fprintf(f, "app %lld\nwindow_shown %lld\nwindow_painted %lld\ndialog_painted %lld\n"
-                      "shown %lld\nhwm_kb %ld\nrss_kb %ld\n",
+      std::fprintf(f,
+                   "app %lld\nwindow_shown %lld\nwindow_painted %lld\ndialog_painted %lld\n"
+                   "shown %lld\nhwm_kb %ld\nrss_kb %ld\n",
                    AppNs, WindowShownNs, WindowPaintedNs, DialogPaintedNs, shownNs, hwm, rss);
       std::fclose(f);
     }

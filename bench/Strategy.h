@@ -13,7 +13,9 @@ namespace bench {
 // for as long as the benchmark wants.
 inline const TCarefulPlayer Castaway(std::numeric_limits<std::int32_t>::max());
 
-inline TAction NextTask(const TIsland &island) { return Castaway.Choose(island); }
+inline TAction NextTask(const TIsland &island) {
+  return Castaway.Choose(island);
+}
 
 // Moves into the best dwelling and clothes once they are made, as a click on
 // their radio buttons would; costs no day.

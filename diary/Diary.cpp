@@ -56,11 +56,15 @@ const TConverter &FromCodePage() {
   return converter;
 }
 
-QByteArray Number(std::int32_t n) { return QByteArray::number(n); }
+QByteArray Number(std::int32_t n) {
+  return QByteArray::number(n);
+}
 
 } // namespace
 
-TDiary::TDiary() { Reset(); }
+TDiary::TDiary() {
+  Reset();
+}
 
 QByteArray TDiary::Encode(const QString &text) {
   // One byte per UTF-16 code unit at the most.
@@ -80,7 +84,7 @@ QByteArray TDiary::Encode(const QString &text) {
     // The one byte of the code page without a character of its own stands
     // for the control character of the same number, both ways.
     *out++ = (c >= 0x80 && c <= 0xff && Decode(QByteArray(1, char(c))) == QChar(c)) ? char(c)
-                                                                                     : Substitute;
+                                                                                    : Substitute;
     --outLeft;
     in += units * 2;
     inLeft -= units * 2;
@@ -160,7 +164,9 @@ QByteArray TDiary::LineBytes(qsizetype i) const {
   return FText.mid(start, end - start);
 }
 
-QString TDiary::Line(qsizetype i) const { return Decode(LineBytes(i)); }
+QString TDiary::Line(qsizetype i) const {
+  return Decode(LineBytes(i));
+}
 
 bool TDiary::WriteToFile(const QString &path) const {
   const QFileInfo target(path);
@@ -168,7 +174,8 @@ bool TDiary::WriteToFile(const QString &path) const {
     // Only a plain file is ever replaced: never a folder or a device. A file
     // without any write permission counts as read-only even for a user whose
     // rights would let the replacement through.
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!target.isFile() || !target.isWritable() || !(target.permissions() & writeBits))
       return false;
   }

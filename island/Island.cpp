@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-
 namespace {
 
 // The wear counter of the chosen dwelling or clothes. The same template serves
@@ -51,7 +50,9 @@ std::int32_t FullLife(TClothes clothes) {
   }
 }
 
-bool Always(const TIsland &) { return true; }
+bool Always(const TIsland &) {
+  return true;
+}
 
 // Every task of the game, in the order of TAction: the button that performs
 // it, how the diary names it, when it can be done and what it does. A project
@@ -110,11 +111,15 @@ constexpr bool TableFollowsEnum() {
 }
 static_assert(TableFollowsEnum(), "the action table must list every action in enum order");
 
-bool IsAction(TAction action) { return action >= acBuildBoat && action <= acSewHides; }
+bool IsAction(TAction action) {
+  return action >= acBuildBoat && action <= acSewHides;
+}
 
 } // namespace
 
-TIsland::TIsland() { NewGame(); }
+TIsland::TIsland() {
+  NewGame();
+}
 
 void TIsland::NewGame() {
   Day = 1;
@@ -148,13 +153,21 @@ void TIsland::NewGame() {
   FDiary.Reset();
 }
 
-std::span<const TActionInfo> TIsland::Actions() { return ActionTable; }
+std::span<const TActionInfo> TIsland::Actions() {
+  return ActionTable;
+}
 
-const TActionInfo &TIsland::Info(TAction action) { return ActionTable[std::size_t(action)]; }
+const TActionInfo &TIsland::Info(TAction action) {
+  return ActionTable[std::size_t(action)];
+}
 
-std::int32_t TIsland::CurrentDwellingLife() const { return DwellingLife(*this); }
+std::int32_t TIsland::CurrentDwellingLife() const {
+  return DwellingLife(*this);
+}
 
-std::int32_t TIsland::CurrentClothesLife() const { return ClothesLife(*this); }
+std::int32_t TIsland::CurrentClothesLife() const {
+  return ClothesLife(*this);
+}
 
 bool TIsland::CanPerform(TAction action) const {
   return IsAction(action) && Info(action).Available(*this);

@@ -43,8 +43,8 @@ class TIsland;
 // One row of the action table: everything the game knows about a task.
 struct TActionInfo {
   TAction Action;
-  int Button;             // the N of the window's BitBtnN
-  const char *DiaryText;  // UTF-8; how the diary names the day's work
+  int Button;            // the N of the window's BitBtnN
+  const char *DiaryText; // UTF-8; how the diary names the day's work
   bool (*Available)(const TIsland &);
   void (*Effect)(TIsland &);
 };

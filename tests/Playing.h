@@ -14,11 +14,24 @@
 // How the diary names each day's work, in the order of TAction. Kept here on
 // its own, so that a wrong text in the game's table shows up in a test.
 inline constexpr std::array<const char *, acSewHides + 1> DiaryText = {
-    "Строил лодку",        "Запасался водой из ручья", "Собирал фрукты",      "Ремонтировал одежду",
-    "Рыл колодец",         "Ремонтировал жилище",      "Чистил колодец",      "Изготавливал снасти",
-    "Охотился",            "Ремонтировал снасти",      "Ловил рыбу",          "Изготавливал оружие",
-    "Строил ферму",        "Работал на ферме",         "Рыл землянку",        "Строил дом",
-    "Шил комплект одежды", "Шил одежду из шкур",
+    "Строил лодку",
+    "Запасался водой из ручья",
+    "Собирал фрукты",
+    "Ремонтировал одежду",
+    "Рыл колодец",
+    "Ремонтировал жилище",
+    "Чистил колодец",
+    "Изготавливал снасти",
+    "Охотился",
+    "Ремонтировал снасти",
+    "Ловил рыбу",
+    "Изготавливал оружие",
+    "Строил ферму",
+    "Работал на ферме",
+    "Рыл землянку",
+    "Строил дом",
+    "Шил комплект одежды",
+    "Шил одежду из шкур",
 };
 
 // The stores of one day as it began, and what the player did with it.
@@ -38,22 +51,32 @@ inline std::int32_t ChosenClothesLife(const TIsland &s) {
 }
 
 inline TDayStart DayStart(const TIsland &s, TAction action) {
-  return {s.Day,  s.Water, s.WellDaysLeft, s.Food, ChosenDwellingLife(s), ChosenClothesLife(s), s.BoatDaysLeft,
-          s.WellInUse, action};
+  return {s.Day,
+          s.Water,
+          s.WellDaysLeft,
+          s.Food,
+          ChosenDwellingLife(s),
+          ChosenClothesLife(s),
+          s.BoatDaysLeft,
+          s.WellInUse,
+          action};
 }
 
 // The day's two diary lines: its number and work, then the stores as it began.
 inline QStringList DiaryEntry(const TDayStart &d) {
-  const QString first = QStringLiteral("%1 день: %2.").arg(d.Day).arg(QString::fromUtf8(DiaryText[d.Action]));
+  const QString first =
+      QStringLiteral("%1 день: %2.").arg(d.Day).arg(QString::fromUtf8(DiaryText[d.Action]));
   if (d.WellInUse)
-    return {first, QStringLiteral("        Остаток: Воды:%1 (+ колодец:%2) Еды:%3 Жильё:%4 Одежда:%5 Лодка:%6")
+    return {first, QStringLiteral(
+                       "        Остаток: Воды:%1 (+ колодец:%2) Еды:%3 Жильё:%4 Одежда:%5 Лодка:%6")
                        .arg(d.Water)
                        .arg(d.WellDaysLeft)
                        .arg(d.Food)
                        .arg(d.DwellingLife)
                        .arg(d.ClothesLife)
                        .arg(d.BoatDaysLeft)};
-  return {first, QStringLiteral("        Остаток: Воды:%1 (колодца нет) Еды:%2 Жильё:%3 Одежда:%4 Лодка:%5")
+  return {first, QStringLiteral(
+                     "        Остаток: Воды:%1 (колодца нет) Еды:%2 Жильё:%3 Одежда:%4 Лодка:%5")
                      .arg(d.Water)
                      .arg(d.Food)
                      .arg(d.DwellingLife)
@@ -94,7 +117,8 @@ public:
         {s.Water + (wellGives ? s.WellDaysLeft : 0), s.WellInUse ? acCleanWell : acFetchWater},
         {s.Food, BestFood(s)},
     }};
-    std::sort(needs.begin(), needs.end(), [](const TNeed &a, const TNeed &b) { return a.DaysLeft < b.DaysLeft; });
+    std::sort(needs.begin(), needs.end(),
+              [](const TNeed &a, const TNeed &b) { return a.DaysLeft < b.DaysLeft; });
 
     // A day spent on anything else is safe when, seeing to the needs one a
     // day from tomorrow on, soonest first, each is still met in time, with a
@@ -110,18 +134,20 @@ public:
 
     if (FFisher && s.CanPerform(acRepairTackle))
       return acRepairTackle;
-    for (TAction project :
-         {acDigWell, acBuildFarm, acDigDugout, acSewSuit, acBuildHouse, acSewHides, acMakeTackle, acMakeHuntGear})
+    for (TAction project : {acDigWell, acBuildFarm, acDigDugout, acSewSuit, acBuildHouse,
+                            acSewHides, acMakeTackle, acMakeHuntGear})
       if (s.CanPerform(project))
         return project;
     if (FFinishDay == 0 || s.BoatDaysLeft > 1)
       return acBuildBoat;
     // Nothing left to build: a round of every task still on offer, so the
     // stores grow and every kind of diary line keeps coming.
-    static constexpr TAction round[] = {acWorkFarm,    acFetchWater,     acHunt,          acFish,     acRepairTackle,
-                                        acGatherFruit, acRepairDwelling, acRepairClothes, acCleanWell};
+    static constexpr TAction round[] = {acWorkFarm,       acFetchWater,    acHunt,
+                                        acFish,           acRepairTackle,  acGatherFruit,
+                                        acRepairDwelling, acRepairClothes, acCleanWell};
     for (std::size_t n = 0; n < std::size(round); ++n)
-      if (const TAction action = round[(std::size_t(s.Day) + n) % std::size(round)]; s.CanPerform(action))
+      if (const TAction action = round[(std::size_t(s.Day) + n) % std::size(round)];
+          s.CanPerform(action))
         return action;
     return needs[0].Remedy;
   }

@@ -12,24 +12,22 @@ namespace {
 
 const QString kHeader = QString(21, QLatin1Char(' ')) + QStringLiteral("ДНЕВНИК ВЕЛЬМОРА:");
 // The header as the code page spells it: 21 spaces, then the capitals and the colon.
-const QByteArray kHeaderBytes = QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a");
+const QByteArray kHeaderBytes =
+    QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a");
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return QByteArray("<cannot read ") + path.toUtf8() + '>';
   return file.readAll();
 }
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
+bool writeAll(const QString &path, const QByteArray &bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-QStringList linesOf(const TDiary &diary)
-{
+QStringList linesOf(const TDiary &diary) {
   QStringList lines;
   for (qsizetype i = 0; i < diary.Count(); ++i)
     lines << diary.Line(i);
@@ -37,8 +35,7 @@ QStringList linesOf(const TDiary &diary)
 }
 
 // What a file holding these lines must contain, byte for byte.
-QByteArray fileOf(const QStringList &lines)
-{
+QByteArray fileOf(const QStringList &lines) {
   QByteArray bytes;
   for (const QString &line : lines)
     bytes += TDiary::Encode(line) + "\r\n";
@@ -48,8 +45,7 @@ QByteArray fileOf(const QStringList &lines)
 // Checks the line structure of a saved file: no byte-order mark, every line
 // closed by CR LF, no CR or LF anywhere else, and the lines decode back to
 // the diary's own.
-void checkFileStructure(const QByteArray &bytes, const TDiary &diary)
-{
+void checkFileStructure(const QByteArray &bytes, const TDiary &diary) {
   QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
   QVERIFY(!bytes.startsWith("\xFF\xFE"));
   QVERIFY(!bytes.startsWith("\xFE\xFF"));
@@ -92,8 +88,7 @@ private slots:
   void writeToFile_failureReportsAndTouchesNothing();
 };
 
-void TestDiary::reset_leavesHeaderAndEmptyLineOnly()
-{
+void TestDiary::reset_leavesHeaderAndEmptyLineOnly() {
   TDiary diary;
   diary.Reset();
   diary.AddEntry(1, QStringLiteral("Строил лодку"), 0, false, 20, 0, 6, 10, 100);
@@ -108,8 +103,7 @@ void TestDiary::reset_leavesHeaderAndEmptyLineOnly()
   QCOMPARE(diary.Bytes(), kHeaderBytes + "\r\n\r\n");
 }
 
-void TestDiary::addEntry_appendsDayLineAndStoresLine_data()
-{
+void TestDiary::addEntry_appendsDayLineAndStoresLine_data() {
   QTest::addColumn<int>("day");
   QTest::addColumn<QString>("activity");
   QTest::addColumn<int>("water");
@@ -123,32 +117,42 @@ void TestDiary::addEntry_appendsDayLineAndStoresLine_data()
   QTest::addColumn<QString>("second");
 
   // Without a well the well's days are not written, whatever they are.
-  QTest::newRow("no well") << 1 << QStringLiteral("Запасался водой из ручья") << 0 << false << 17 << 0
-                           << 6 << 10 << 100 << QStringLiteral("1 день: Запасался водой из ручья.")
-                           << QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100");
-  QTest::newRow("well in use") << 37 << QStringLiteral("Строил лодку") << 12 << true << 20 << 7 << 19 << 29
-                               << 93 << QStringLiteral("37 день: Строил лодку.")
-                               << QStringLiteral("        Остаток: Воды:12 (+ колодец:20) Еды:7 Жильё:19 Одежда:29 Лодка:93");
-  QTest::newRow("well exhausted") << 150 << QStringLiteral("Чистил колодец") << 3 << true << 0 << 41 << 0 << 1
-                                  << 1 << QStringLiteral("150 день: Чистил колодец.")
-                                  << QStringLiteral("        Остаток: Воды:3 (+ колодец:0) Еды:41 Жильё:0 Одежда:1 Лодка:1");
-  QTest::newRow("negatives, no well") << 2 << QStringLiteral("Собирал фрукты") << -1 << false << 20 << -12 << -1
-                                      << -300 << -7 << QStringLiteral("2 день: Собирал фрукты.")
-                                      << QStringLiteral("        Остаток: Воды:-1 (колодца нет) Еды:-12 Жильё:-1 Одежда:-300 Лодка:-7");
-  QTest::newRow("negatives, well") << -4 << QStringLiteral("Ловил рыбу") << -10 << true << -1 << -2 << -3 << -4
-                                   << -5 << QStringLiteral("-4 день: Ловил рыбу.")
-                                   << QStringLiteral("        Остаток: Воды:-10 (+ колодец:-1) Еды:-2 Жильё:-3 Одежда:-4 Лодка:-5");
-  QTest::newRow("32-bit extremes") << 2147483647 << QStringLiteral("Охотился") << (-2147483647 - 1) << true
-                                   << 2147483647 << 1000000 << 0 << 0 << 0 << QStringLiteral("2147483647 день: Охотился.")
-                                   << QStringLiteral("        Остаток: Воды:-2147483648 (+ колодец:2147483647) Еды:1000000 Жильё:0 Одежда:0 Лодка:0");
+  QTest::newRow("no well")
+      << 1 << QStringLiteral("Запасался водой из ручья") << 0 << false << 17 << 0 << 6 << 10 << 100
+      << QStringLiteral("1 день: Запасался водой из ручья.")
+      << QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100");
+  QTest::newRow("well in use")
+      << 37 << QStringLiteral("Строил лодку") << 12 << true << 20 << 7 << 19 << 29 << 93
+      << QStringLiteral("37 день: Строил лодку.")
+      << QStringLiteral(
+             "        Остаток: Воды:12 (+ колодец:20) Еды:7 Жильё:19 Одежда:29 Лодка:93");
+  QTest::newRow("well exhausted")
+      << 150 << QStringLiteral("Чистил колодец") << 3 << true << 0 << 41 << 0 << 1 << 1
+      << QStringLiteral("150 день: Чистил колодец.")
+      << QStringLiteral("        Остаток: Воды:3 (+ колодец:0) Еды:41 Жильё:0 Одежда:1 Лодка:1");
+  QTest::newRow("negatives, no well")
+      << 2 << QStringLiteral("Собирал фрукты") << -1 << false << 20 << -12 << -1 << -300 << -7
+      << QStringLiteral("2 день: Собирал фрукты.")
+      << QStringLiteral(
+             "        Остаток: Воды:-1 (колодца нет) Еды:-12 Жильё:-1 Одежда:-300 Лодка:-7");
+  QTest::newRow("negatives, well")
+      << -4 << QStringLiteral("Ловил рыбу") << -10 << true << -1 << -2 << -3 << -4 << -5
+      << QStringLiteral("-4 день: Ловил рыбу.")
+      << QStringLiteral(
+             "        Остаток: Воды:-10 (+ колодец:-1) Еды:-2 Жильё:-3 Одежда:-4 Лодка:-5");
+  QTest::newRow("32-bit extremes")
+      << 2147483647 << QStringLiteral("Охотился") << (-2147483647 - 1) << true << 2147483647
+      << 1000000 << 0 << 0 << 0 << QStringLiteral("2147483647 день: Охотился.")
+      << QStringLiteral("        Остаток: Воды:-2147483648 (+ колодец:2147483647) Еды:1000000 "
+                        "Жильё:0 Одежда:0 Лодка:0");
   // The activity is inserted as it is, spaces and punctuation included.
-  QTest::newRow("text unchanged") << 9 << QStringLiteral(" Ёж, № 5: %1 %2 %d %s ") << 1 << false << 20 << 2 << 3 << 4
-                                  << 5 << QStringLiteral("9 день:  Ёж, № 5: %1 %2 %d %s .")
-                                  << QStringLiteral("        Остаток: Воды:1 (колодца нет) Еды:2 Жильё:3 Одежда:4 Лодка:5");
+  QTest::newRow("text unchanged")
+      << 9 << QStringLiteral(" Ёж, № 5: %1 %2 %d %s ") << 1 << false << 20 << 2 << 3 << 4 << 5
+      << QStringLiteral("9 день:  Ёж, № 5: %1 %2 %d %s .")
+      << QStringLiteral("        Остаток: Воды:1 (колодца нет) Еды:2 Жильё:3 Одежда:4 Лодка:5");
 }
 
-void TestDiary::addEntry_appendsDayLineAndStoresLine()
-{
+void TestDiary::addEntry_appendsDayLineAndStoresLine() {
   QFETCH(int, day);
   QFETCH(QString, activity);
   QFETCH(int, water);
@@ -173,9 +177,11 @@ void TestDiary::addEntry_appendsDayLineAndStoresLine()
   QCOMPARE(diary.LineBytes(2), TDiary::Encode(first));
   QCOMPARE(diary.LineBytes(3), TDiary::Encode(second));
   // A minus is the single byte 45, straight after the colon.
-  QCOMPARE(diary.LineBytes(3).contains(":-"), water < 0 || food < 0 || dwelling < 0 || clothes < 0 || boat < 0
-                                                  || (wellInUse && wellDaysLeft < 0));
-  QCOMPARE(diary.Bytes(), kHeaderBytes + "\r\n\r\n" + TDiary::Encode(first) + "\r\n" + TDiary::Encode(second) + "\r\n");
+  QCOMPARE(diary.LineBytes(3).contains(":-"), water < 0 || food < 0 || dwelling < 0 ||
+                                                  clothes < 0 || boat < 0 ||
+                                                  (wellInUse && wellDaysLeft < 0));
+  QCOMPARE(diary.Bytes(), kHeaderBytes + "\r\n\r\n" + TDiary::Encode(first) + "\r\n" +
+                              TDiary::Encode(second) + "\r\n");
 
   // A second entry goes after the first and leaves it as it was.
   // The next day's number, kept inside 32 bits on the row that starts at the top.
@@ -185,27 +191,30 @@ void TestDiary::addEntry_appendsDayLineAndStoresLine()
   QCOMPARE(diary.Line(2), first);
   QCOMPARE(diary.Line(3), second);
   QCOMPARE(diary.Line(4), QString::number(next) + QStringLiteral(" день: Строил дом."));
-  QCOMPARE(diary.Line(5), QStringLiteral("        Остаток: Воды:5 (колодца нет) Еды:5 Жильё:5 Одежда:5 Лодка:5"));
+  QCOMPARE(diary.Line(5),
+           QStringLiteral("        Остаток: Воды:5 (колодца нет) Еды:5 Жильё:5 Одежда:5 Лодка:5"));
 }
 
-void TestDiary::addVictory_appendsEmptyLineAndClosingLine_data()
-{
+void TestDiary::addVictory_appendsEmptyLineAndClosingLine_data() {
   QTest::addColumn<int>("days");
   QTest::addColumn<QString>("closing");
   QTest::addColumn<QByteArray>("closingBytes");
 
   QTest::newRow("150") << 150 << QStringLiteral("На острове прожито 150 дней!!!")
-                       << QByteArray::fromHex("cde020eef1f2f0eee2e520eff0eee6e8f2ee2031353020e4ede5e9212121");
+                       << QByteArray::fromHex(
+                              "cde020eef1f2f0eee2e520eff0eee6e8f2ee2031353020e4ede5e9212121");
   QTest::newRow("100") << 100 << QStringLiteral("На острове прожито 100 дней!!!")
-                       << QByteArray::fromHex("cde020eef1f2f0eee2e520eff0eee6e8f2ee2031303020e4ede5e9212121");
+                       << QByteArray::fromHex(
+                              "cde020eef1f2f0eee2e520eff0eee6e8f2ee2031303020e4ede5e9212121");
   QTest::newRow("1") << 1 << QStringLiteral("На острове прожито 1 дней!!!")
-                     << QByteArray::fromHex("cde020eef1f2f0eee2e520eff0eee6e8f2ee203120e4ede5e9212121");
+                     << QByteArray::fromHex(
+                            "cde020eef1f2f0eee2e520eff0eee6e8f2ee203120e4ede5e9212121");
   QTest::newRow("negative") << -3 << QStringLiteral("На острове прожито -3 дней!!!")
-                            << QByteArray::fromHex("cde020eef1f2f0eee2e520eff0eee6e8f2ee202d3320e4ede5e9212121");
+                            << QByteArray::fromHex(
+                                   "cde020eef1f2f0eee2e520eff0eee6e8f2ee202d3320e4ede5e9212121");
 }
 
-void TestDiary::addVictory_appendsEmptyLineAndClosingLine()
-{
+void TestDiary::addVictory_appendsEmptyLineAndClosingLine() {
   QFETCH(int, days);
   QFETCH(QString, closing);
   QFETCH(QByteArray, closingBytes);
@@ -223,43 +232,49 @@ void TestDiary::addVictory_appendsEmptyLineAndClosingLine()
   QCOMPARE(diary.Bytes(), before + "\r\n" + closingBytes + "\r\n");
 }
 
-void TestDiary::encode_usesWindows1251_data()
-{
+void TestDiary::encode_usesWindows1251_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("bytes");
 
-  QTest::newRow("capitals") << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")
-                            << QByteArray::fromHex("c0c1c2c3c4c5c6c7c8c9cacbcccdcecfd0d1d2d3d4d5d6d7d8d9dadbdcdddedf");
-  QTest::newRow("small letters") << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя")
-                                 << QByteArray::fromHex("e0e1e2e3e4e5e6e7e8e9eaebecedeeeff0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
+  QTest::newRow("capitals")
+      << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")
+      << QByteArray::fromHex("c0c1c2c3c4c5c6c7c8c9cacbcccdcecfd0d1d2d3d4d5d6d7d8d9dadbdcdddedf");
+  QTest::newRow("small letters")
+      << QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя")
+      << QByteArray::fromHex("e0e1e2e3e4e5e6e7e8e9eaebecedeeeff0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
   QTest::newRow("Ё") << QStringLiteral("Ё") << QByteArray::fromHex("a8");
   QTest::newRow("ё") << QStringLiteral("ё") << QByteArray::fromHex("b8");
   QTest::newRow("№") << QStringLiteral("№") << QByteArray::fromHex("b9");
   QTest::newRow("ASCII") << QStringLiteral("09 -+:.!()%") << QByteArray("09 -+:.!()%");
   QTest::newRow("mixed") << QStringLiteral("Жильё:-1") << QByteArray::fromHex("c6e8ebfcb83a2d31");
-  QTest::newRow("punctuation and signs") << QStringLiteral("„…†‡€‰‹›‘’“”•–—™«»§©°±")
-                                         << QByteArray::fromHex("8485868788898b9b9192939495969799abbba7a9b0b1");
-  QTest::newRow("other Cyrillic letters") << QStringLiteral("ЂЃѓЉЊЌЋЏђљњќћџЎўЈҐЄЇІіґєјЅѕї")
-                                          << QByteArray::fromHex("8081838a8c8d8e8f909a9c9d9e9fa1a2a3a5aaafb2b3b4babcbdbebf");
-  QTest::newRow("0x98, which has no character of its own") << QString(QChar(0x98)) << QByteArray("\x98");
+  QTest::newRow("punctuation and signs")
+      << QStringLiteral("„…†‡€‰‹›‘’“”•–—™«»§©°±")
+      << QByteArray::fromHex("8485868788898b9b9192939495969799abbba7a9b0b1");
+  QTest::newRow("other Cyrillic letters")
+      << QStringLiteral("ЂЃѓЉЊЌЋЏђљњќћџЎўЈҐЄЇІіґєјЅѕї")
+      << QByteArray::fromHex("8081838a8c8d8e8f909a9c9d9e9fa1a2a3a5aaafb2b3b4babcbdbebf");
+  QTest::newRow("0x98, which has no character of its own")
+      << QString(QChar(0x98)) << QByteArray("\x98");
 }
 
 // A character the code page cannot write becomes SUB (0x1A), one for each
 // character, even one that takes two UTF-16 code units.
-void TestDiary::encode_writesSubForCharactersTheCodePageLacks_data()
-{
+void TestDiary::encode_writesSubForCharactersTheCodePageLacks_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("bytes");
 
   QTest::newRow("CJK") << QStringLiteral("日") << QByteArray("\x1a");
-  QTest::newRow("beyond the first plane") << QStringLiteral("a😀b") << QByteArray("a\x1a" "b");
-  QTest::newRow("lone high surrogate") << QString(QChar(0xd800)) + u'x' << QByteArray("\x1a" "x");
+  QTest::newRow("beyond the first plane") << QStringLiteral("a😀b")
+                                          << QByteArray("a\x1a"
+                                                        "b");
+  QTest::newRow("lone high surrogate") << QString(QChar(0xd800)) + u'x'
+                                       << QByteArray("\x1a"
+                                                     "x");
   QTest::newRow("lone low surrogate") << QString(QChar(0xdc00)) << QByteArray("\x1a");
   QTest::newRow("Latin with a diacritic") << QStringLiteral("é") << QByteArray("\x1a");
 }
 
-void TestDiary::encode_writesSubForCharactersTheCodePageLacks()
-{
+void TestDiary::encode_writesSubForCharactersTheCodePageLacks() {
   QFETCH(QString, text);
   QFETCH(QByteArray, bytes);
 
@@ -268,8 +283,7 @@ void TestDiary::encode_writesSubForCharactersTheCodePageLacks()
 
 // The built-in table against Qt's own Windows-1251 converter, where this Qt
 // has one: every byte reads as the same character, and writes back as itself.
-void TestDiary::codePage_agreesWithQtsOwnConverterOnEveryByte()
-{
+void TestDiary::codePage_agreesWithQtsOwnConverterOnEveryByte() {
   QStringDecoder qt("windows-1251");
   if (!qt.isValid())
     QSKIP("this Qt has no Windows-1251 converter to compare with");
@@ -282,8 +296,7 @@ void TestDiary::codePage_agreesWithQtsOwnConverterOnEveryByte()
   QCOMPARE(TDiary::Encode(text), every);
 }
 
-void TestDiary::encode_usesWindows1251()
-{
+void TestDiary::encode_usesWindows1251() {
   QFETCH(QString, text);
   QFETCH(QByteArray, bytes);
 
@@ -304,8 +317,7 @@ void TestDiary::encode_usesWindows1251()
 }
 
 // A diary of a few days and a win, saved and read back byte for byte.
-void TestDiary::writeToFile_writesEveryLineWithCrLf()
-{
+void TestDiary::writeToFile_writesEveryLineWithCrLf() {
   TDiary diary;
   diary.Reset();
   diary.AddEntry(1, QStringLiteral("Запасался водой из ручья"), 0, false, 20, 0, 6, 10, 100);
@@ -333,12 +345,14 @@ void TestDiary::writeToFile_writesEveryLineWithCrLf()
 
   const QByteArray bytes = readAll(path);
   // The opening lines, spelled out in the code page's bytes.
-  const QByteArray opening = kHeaderBytes + "\r\n\r\n"
-                             + QByteArray::fromHex("3120e4e5edfc3a20c7e0efe0f1e0ebf1ff20e2eee4eee920e8e720f0f3f7fcff2e")
-                             + "\r\n"
-                             + QByteArray::fromHex("2020202020202020cef1f2e0f2eeea3a20c2eee4fb3a302028eaeeebeee4f6e020ede5f22920c5e4"
-                                                   "fb3a3020c6e8ebfcb83a3620cee4e5e6e4e03a313020cbeee4eae03a313030")
-                             + "\r\n";
+  const QByteArray opening =
+      kHeaderBytes + "\r\n\r\n" +
+      QByteArray::fromHex("3120e4e5edfc3a20c7e0efe0f1e0ebf1ff20e2eee4eee920e8e720f0f3f7fcff2e") +
+      "\r\n" +
+      QByteArray::fromHex(
+          "2020202020202020cef1f2e0f2eeea3a20c2eee4fb3a302028eaeeebeee4f6e020ede5f22920c5e4"
+          "fb3a3020c6e8ebfcb83a3620cee4e5e6e4e03a313020cbeee4eae03a313030") +
+      "\r\n";
   QVERIFY(bytes.startsWith(opening));
   QCOMPARE(bytes, fileOf(expectedLines));
   QCOMPARE(bytes, diary.Bytes());
@@ -349,8 +363,7 @@ void TestDiary::writeToFile_writesEveryLineWithCrLf()
 
 // Saving over an existing file, or saving twice, leaves exactly one copy of
 // the current diary: nothing of the old contents, no leftovers beside it.
-void TestDiary::writeToFile_replacesTheWholeFile()
-{
+void TestDiary::writeToFile_replacesTheWholeFile() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("diary.txt"));
@@ -359,14 +372,16 @@ void TestDiary::writeToFile_replacesTheWholeFile()
   TDiary diary;
   diary.Reset();
   for (int day = 1; day <= 3; ++day)
-    diary.AddEntry(day, QStringLiteral("Строил лодку"), 9 - day, day > 1, 21 - day, 4, 6 - day, 10 - day, 101 - day);
+    diary.AddEntry(day, QStringLiteral("Строил лодку"), 9 - day, day > 1, 21 - day, 4, 6 - day,
+                   10 - day, 101 - day);
 
   QVERIFY(diary.WriteToFile(path));
   QCOMPARE(readAll(path), diary.Bytes());
   QVERIFY(diary.WriteToFile(path));
   QCOMPARE(readAll(path), diary.Bytes());
   QCOMPARE(readAll(path).count("\r\n"), diary.Count());
-  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+  QCOMPARE(QDir(dir.path())
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
            QStringList{QStringLiteral("diary.txt")});
 
   // A shorter diary over the longer file: the file shrinks to it.
@@ -375,21 +390,20 @@ void TestDiary::writeToFile_replacesTheWholeFile()
   QCOMPARE(readAll(path), kHeaderBytes + "\r\n\r\n");
 }
 
-void TestDiary::writeToFile_failureReportsAndTouchesNothing_data()
-{
+void TestDiary::writeToFile_failureReportsAndTouchesNothing_data() {
   QTest::addColumn<QString>("kind");
   QTest::newRow("folder does not exist") << QStringLiteral("missing folder");
   QTest::newRow("path is a folder") << QStringLiteral("folder");
   QTest::newRow("read-only file") << QStringLiteral("read-only");
 }
 
-void TestDiary::writeToFile_failureReportsAndTouchesNothing()
-{
+void TestDiary::writeToFile_failureReportsAndTouchesNothing() {
   QFETCH(QString, kind);
 
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  const QByteArray oldContents = QByteArray("an earlier diary\r\n") + QByteArray::fromHex("c4cdc5c2cdc8ca") + "\r\n";
+  const QByteArray oldContents =
+      QByteArray("an earlier diary\r\n") + QByteArray::fromHex("c4cdc5c2cdc8ca") + "\r\n";
   QString path;
   if (kind == QLatin1String("missing folder")) {
     path = dir.filePath(QStringLiteral("absent/diary.txt"));
@@ -402,7 +416,8 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing()
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   }
   const QStringList entriesBefore =
-      QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+      QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
   TDiary diary;
   diary.Reset();
@@ -415,16 +430,19 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing()
 
   QCOMPARE(linesOf(diary), lines);
   QCOMPARE(diary.Bytes(), bytes);
-  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+  QCOMPARE(QDir(dir.path())
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
            entriesBefore);
   if (kind == QLatin1String("missing folder")) {
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
   } else if (kind == QLatin1String("folder")) {
     QVERIFY(QFileInfo(path).isDir());
-    QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QVERIFY(
+        QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   } else {
     QCOMPARE(readAll(path), oldContents);
-    QCOMPARE(QFileInfo(path).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(QFileInfo(path).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
     // Let QTemporaryDir remove it.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

@@ -59,7 +59,9 @@ template <class T> void WhenOpen(std::function<void(T *)> act) {
   timer->start();
 }
 
-QString WithoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+QString WithoutMnemonic(QString text) {
+  return text.remove(QLatin1Char('&'));
+}
 
 QByteArray ReadAll(const QString &path) {
   QFile file(path);
@@ -181,24 +183,23 @@ private slots:
     const QString congratulation =
         QStringLiteral("Info: Поздравляю!!!\rВы прожили на острове 40 дней!!!");
     const QString save = QStringLiteral("Save: ");
-    QTest::newRow("saved, again")
-        << QList<bool>{true, true} << "diary.txt"
-        << QStringList{congratulation, AskSave, save, AskAgain, Welcome} << true;
+    QTest::newRow("saved, again") << QList<bool>{true, true} << "diary.txt"
+                                  << QStringList{congratulation, AskSave, save, AskAgain, Welcome}
+                                  << true;
     QTest::newRow("saved, leave") << QList<bool>{true, false} << "diary.txt"
                                   << QStringList{congratulation, AskSave, save, AskAgain} << true;
-    QTest::newRow("not saved, again") << QList<bool>{false, true} << ""
-                                      << QStringList{congratulation, AskSave, AskAgain, Welcome}
-                                      << false;
+    QTest::newRow("not saved, again")
+        << QList<bool>{false, true} << "" << QStringList{congratulation, AskSave, AskAgain, Welcome}
+        << false;
     QTest::newRow("not saved, leave") << QList<bool>{false, false} << ""
                                       << QStringList{congratulation, AskSave, AskAgain} << false;
     QTest::newRow("cancelled") << QList<bool>{true, true} << ""
                                << QStringList{congratulation, AskSave, save, AskAgain, Welcome}
                                << false;
-    QTest::newRow("failed")
-        << QList<bool>{true, false} << "no such folder/diary.txt"
-        << QStringList{congratulation, AskSave, save,
-                       "Info: Не могу сохранить дневник в %1", AskAgain}
-        << false;
+    QTest::newRow("failed") << QList<bool>{true, false} << "no such folder/diary.txt"
+                            << QStringList{congratulation, AskSave, save,
+                                           "Info: Не могу сохранить дневник в %1", AskAgain}
+                            << false;
   }
   void victoryOffersTheDiaryThenAnotherGame() {
     QFETCH(QList<bool>, answers);
@@ -380,7 +381,7 @@ private slots:
       if (key)
         QTest::keyClick(box, Qt::Key(key));
       else
-        box->close(); // what the close button of the title bar asks for
+        box->close();         // what the close button of the title bar asks for
       if (box->isVisible()) { // not dismissed: say so and go on
         seen += "|still open";
         box->done(0);
@@ -456,16 +457,17 @@ private slots:
     QVERIFY(game.Press(1));
     QDir::setCurrent(previous);
     const QString path = QDir(diaries).filePath("diary.txt");
-    QCOMPARE(seen, (QStringList{"Сохранение дневника Вельмора", "SaveReport",
-                                "Текстовый файл (*.txt)", diaries, "", "Имя файла:",
-                                "Типы файлов:", "1111"}));
+    QCOMPARE(seen,
+             (QStringList{"Сохранение дневника Вельмора", "SaveReport", "Текстовый файл (*.txt)",
+                          diaries, "", "Имя файла:", "Типы файлов:", "1111"}));
     const QRect area = game.Form.screen()->availableGeometry();
     QVERIFY(qAbs(placed.left() - (area.width() - placed.width()) / 2) <= 4);
     QVERIFY(qAbs(placed.top() - (area.height() - placed.height()) / 3) <= 4);
 
     // The diary as it stood at the win; the new game has reset it since.
     const QByteArray bytes = ReadAll(path);
-    QVERIFY(bytes.startsWith(TDiary::Encode(TDiary().Line(0) + "\r\n\r\n40 день: Строил лодку.\r\n")));
+    QVERIFY(
+        bytes.startsWith(TDiary::Encode(TDiary().Line(0) + "\r\n\r\n40 день: Строил лодку.\r\n")));
     QVERIFY(bytes.endsWith("\r\n\r\n" + TDiary::Encode("На острове прожито 40 дней!!!") + "\r\n"));
     QCOMPARE(bytes.count("\r\n"), 6);
 

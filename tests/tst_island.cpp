@@ -55,12 +55,12 @@ struct BoolField {
 };
 
 const BoolField kBoolFields[] = {
-    {"WellInUse", &TIsland::WellInUse},   {"TackleMade", &TIsland::TackleMade}, {"TackleWorn", &TIsland::TackleWorn},
-    {"HuntGearMade", &TIsland::HuntGearMade}, {"FarmBuilt", &TIsland::FarmBuilt},
+    {"WellInUse", &TIsland::WellInUse},   {"TackleMade", &TIsland::TackleMade},
+    {"TackleWorn", &TIsland::TackleWorn}, {"HuntGearMade", &TIsland::HuntGearMade},
+    {"FarmBuilt", &TIsland::FarmBuilt},
 };
 
-QStringList fieldNames()
-{
+QStringList fieldNames() {
   QStringList names;
   for (const IntField &f : kIntFields)
     names << QLatin1String(f.Name);
@@ -70,8 +70,7 @@ QStringList fieldNames()
   return names;
 }
 
-std::optional<qint64> getField(const TIsland &island, QStringView name)
-{
+std::optional<qint64> getField(const TIsland &island, QStringView name) {
   for (const IntField &f : kIntFields)
     if (name == QLatin1String(f.Name))
       return island.*f.Member;
@@ -85,8 +84,7 @@ std::optional<qint64> getField(const TIsland &island, QStringView name)
   return std::nullopt;
 }
 
-void setField(TIsland &island, QStringView name, std::int32_t value)
-{
+void setField(TIsland &island, QStringView name, std::int32_t value) {
   for (const IntField &f : kIntFields)
     if (name == QLatin1String(f.Name)) {
       island.*f.Member = value;
@@ -105,8 +103,7 @@ void setField(TIsland &island, QStringView name, std::int32_t value)
     qFatal("unknown field %s", qPrintable(name.toString()));
 }
 
-QList<std::pair<QString, qint64>> parseAssignments(const QString &text)
-{
+QList<std::pair<QString, qint64>> parseAssignments(const QString &text) {
   QList<std::pair<QString, qint64>> result;
   for (const QString &item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const qsizetype eq = item.indexOf(QLatin1Char('='));
@@ -119,16 +116,14 @@ QList<std::pair<QString, qint64>> parseAssignments(const QString &text)
   return result;
 }
 
-void apply(TIsland &island, const QString &assignments)
-{
+void apply(TIsland &island, const QString &assignments) {
   for (const auto &[name, value] : parseAssignments(assignments))
     setField(island, name, std::int32_t(value));
 }
 
 // The fields that differ from the expectations, as "Name=actual (expected e)";
 // empty when all agree.
-QString mismatches(const TIsland &island, const QString &expectations)
-{
+QString mismatches(const TIsland &island, const QString &expectations) {
   QStringList wrong;
   for (const auto &[name, value] : parseAssignments(expectations)) {
     const std::optional<qint64> actual = getField(island, name);
@@ -140,16 +135,14 @@ QString mismatches(const TIsland &island, const QString &expectations)
   return wrong.join(QLatin1Char(' '));
 }
 
-QString snapshot(const TIsland &island)
-{
+QString snapshot(const TIsland &island) {
   QStringList parts;
   for (const QString &name : fieldNames())
     parts << name + QLatin1Char('=') + QString::number(*getField(island, name));
   return parts.join(QLatin1Char(' '));
 }
 
-QStringList diaryLines(const TIsland &island)
-{
+QStringList diaryLines(const TIsland &island) {
   QStringList lines;
   for (qsizetype i = 0; i < island.Diary().Count(); ++i)
     lines << island.Diary().Line(i);
@@ -159,7 +152,8 @@ QStringList diaryLines(const TIsland &island)
 const QString kNewGame = QStringLiteral(
     "Day=1 Water=0 Food=0 BoatDaysLeft=100 WellDigDaysLeft=5 WellDaysLeft=20 WellInUse=0 "
     "TackleDaysLeft=10 TackleUsesLeft=12 TackleRepairDaysLeft=0 TackleMade=0 TackleWorn=0 "
-    "HuntGearDaysLeft=22 HuntGearMade=0 FarmDaysLeft=20 FarmBuilt=0 DugoutDaysLeft=5 HouseDaysLeft=19 "
+    "HuntGearDaysLeft=22 HuntGearMade=0 FarmDaysLeft=20 FarmBuilt=0 DugoutDaysLeft=5 "
+    "HouseDaysLeft=19 "
     "SuitDaysLeft=5 HidesDaysLeft=10 HutLife=6 DugoutLife=20 HouseLife=30 PlainLife=10 SuitLife=20 "
     "HidesLife=30 Dwelling=0 Clothes=0");
 
@@ -175,8 +169,7 @@ const QString kPlenty = QStringLiteral("Water=1000 Food=1000 HutLife=1000 PlainL
 // player answers yes.
 
 // Causes by their numbers, which the window's messages rely on.
-QString causeName(TDeathCause cause)
-{
+QString causeName(TDeathCause cause) {
   switch (int(cause)) {
   case 1:
     return QStringLiteral("thirst");
@@ -195,22 +188,22 @@ struct HookLog {
   QStringList Events;
   QString NewGameOn;
 
-  void Attach(TIsland &island)
-  {
+  void Attach(TIsland &island) {
     island.OnChanged = [this, &island] { Record(island, QStringLiteral("changed")); };
     island.OnDeath = [this, &island](TDeathCause cause) { Record(island, causeName(cause)); };
     island.OnVictory = [this, &island] { Record(island, QStringLiteral("victory")); };
   }
 
-  void Record(TIsland &island, const QString &event)
-  {
+  void Record(TIsland &island, const QString &event) {
     Events << event;
     if (event == NewGameOn)
       island.NewGame();
   }
 };
 
-QStringList events(const char *list) { return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts); }
+QStringList events(const char *list) {
+  return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
 #define PERFORM(island, action) QVERIFY2((island).PerformAction(action), "unavailable: " #action)
 
@@ -218,8 +211,7 @@ QStringList events(const char *list) { return QString::fromLatin1(list).split(QL
 // The rules that hold between the fields whenever no task is running; empty
 // when they all hold.
 
-QString brokenRules(const TIsland &i)
-{
+QString brokenRules(const TIsland &i) {
   QStringList broken;
   auto rule = [&broken](bool holds, const char *what) {
     if (!holds)
@@ -227,30 +219,31 @@ QString brokenRules(const TIsland &i)
   };
   rule(i.WellInUse == (i.WellDigDaysLeft == 0), "WellInUse exactly when WellDigDaysLeft is 0");
   rule(i.TackleMade == (i.TackleDaysLeft == 0), "TackleMade exactly when TackleDaysLeft is 0");
-  rule(i.HuntGearMade == (i.HuntGearDaysLeft == 0), "HuntGearMade exactly when HuntGearDaysLeft is 0");
+  rule(i.HuntGearMade == (i.HuntGearDaysLeft == 0),
+       "HuntGearMade exactly when HuntGearDaysLeft is 0");
   rule(i.FarmBuilt == (i.FarmDaysLeft == 0), "FarmBuilt exactly when FarmDaysLeft is 0");
   rule(i.TackleWorn == (i.TackleUsesLeft == 0), "TackleWorn exactly when TackleUsesLeft is 0");
-  rule(i.TackleWorn ? i.TackleRepairDaysLeft >= 1 && i.TackleRepairDaysLeft <= 7 : i.TackleRepairDaysLeft == 0,
+  rule(i.TackleWorn ? i.TackleRepairDaysLeft >= 1 && i.TackleRepairDaysLeft <= 7
+                    : i.TackleRepairDaysLeft == 0,
        "TackleRepairDaysLeft 1..7 while worn, else 0");
   rule(i.WellDaysLeft >= 0 && i.WellDaysLeft <= 20, "WellDaysLeft 0..20");
   rule(i.WellInUse || i.WellDaysLeft == 20, "WellDaysLeft 20 until the well is in use");
   rule(i.TackleUsesLeft >= 0 && i.TackleUsesLeft <= 12, "TackleUsesLeft 0..12");
-  rule(i.WellDigDaysLeft >= 0 && i.TackleDaysLeft >= 0 && i.HuntGearDaysLeft >= 0 && i.FarmDaysLeft >= 0
-           && i.DugoutDaysLeft >= 0 && i.HouseDaysLeft >= 0 && i.SuitDaysLeft >= 0 && i.HidesDaysLeft >= 0
-           && i.BoatDaysLeft >= 0,
+  rule(i.WellDigDaysLeft >= 0 && i.TackleDaysLeft >= 0 && i.HuntGearDaysLeft >= 0 &&
+           i.FarmDaysLeft >= 0 && i.DugoutDaysLeft >= 0 && i.HouseDaysLeft >= 0 &&
+           i.SuitDaysLeft >= 0 && i.HidesDaysLeft >= 0 && i.BoatDaysLeft >= 0,
        "countdowns never below 0");
-  rule(i.Dwelling == dwHut || (i.Dwelling == dwDugout && i.DugoutDaysLeft == 0)
-           || (i.Dwelling == dwHouse && i.HouseDaysLeft == 0),
+  rule(i.Dwelling == dwHut || (i.Dwelling == dwDugout && i.DugoutDaysLeft == 0) ||
+           (i.Dwelling == dwHouse && i.HouseDaysLeft == 0),
        "only a finished dwelling is chosen");
-  rule(i.Clothes == ctPlain || (i.Clothes == ctSuit && i.SuitDaysLeft == 0)
-           || (i.Clothes == ctHides && i.HidesDaysLeft == 0),
+  rule(i.Clothes == ctPlain || (i.Clothes == ctSuit && i.SuitDaysLeft == 0) ||
+           (i.Clothes == ctHides && i.HidesDaysLeft == 0),
        "only finished clothes are worn");
   return broken.join(QStringLiteral("; "));
 }
 
 // Which countdown each project task works on.
-std::int32_t TIsland::*countdownOf(TAction action)
-{
+std::int32_t TIsland::*countdownOf(TAction action) {
   switch (action) {
   case acBuildBoat:
     return &TIsland::BoatDaysLeft;
@@ -275,25 +268,29 @@ std::int32_t TIsland::*countdownOf(TAction action)
   }
 }
 
-const TAction kProjectActions[] = {acBuildBoat, acDigWell,    acMakeTackle, acMakeHuntGear, acBuildFarm,
-                                   acDigDugout, acBuildHouse, acSewSuit,    acSewHides};
+const TAction kProjectActions[] = {acBuildBoat,    acDigWell,   acMakeTackle,
+                                   acMakeHuntGear, acBuildFarm, acDigDugout,
+                                   acBuildHouse,   acSewSuit,   acSewHides};
 
-std::int32_t TIsland::*const kDwellingLives[] = {&TIsland::HutLife, &TIsland::DugoutLife, &TIsland::HouseLife};
-std::int32_t TIsland::*const kClothesLives[] = {&TIsland::PlainLife, &TIsland::SuitLife, &TIsland::HidesLife};
+std::int32_t TIsland::*const kDwellingLives[] = {&TIsland::HutLife, &TIsland::DugoutLife,
+                                                 &TIsland::HouseLife};
+std::int32_t TIsland::*const kClothesLives[] = {&TIsland::PlainLife, &TIsland::SuitLife,
+                                                &TIsland::HidesLife};
 
 // The store or wear that runs out soonest, when dealing with it cannot wait:
 // the needs are served soonest first, so the k-th soonest must have at least
 // 2k days left for the player to spend today on something else.
-std::optional<TAction> urgentNeed(const TIsland &island)
-{
+std::optional<TAction> urgentNeed(const TIsland &island) {
   const TAction foodTask = island.CanPerform(acWorkFarm) ? acWorkFarm : acGatherFruit;
   std::pair<std::int32_t, TAction> needs[] = {
-      island.WellInUse ? std::pair{island.WellDaysLeft, acCleanWell} : std::pair{island.Water, acFetchWater},
+      island.WellInUse ? std::pair{island.WellDaysLeft, acCleanWell}
+                       : std::pair{island.Water, acFetchWater},
       {island.Food, foodTask},
       {island.CurrentDwellingLife(), acRepairDwelling},
       {island.CurrentClothesLife(), acRepairClothes},
   };
-  std::stable_sort(std::begin(needs), std::end(needs), [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::stable_sort(std::begin(needs), std::end(needs),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
   for (std::int32_t k = 0; k < 4; ++k)
     if (needs[k].first < 2 * (k + 1))
       return needs[0].second;
@@ -303,8 +300,7 @@ std::optional<TAction> urgentNeed(const TIsland &island)
 // A careful player: moves into whatever is finished, deals with the needs,
 // then digs the well, digs the dugout, sews the suit and builds the farm, and
 // otherwise builds the boat.
-TAction carefulChoice(TIsland &island)
-{
+TAction carefulChoice(TIsland &island) {
   if (island.HouseDaysLeft == 0)
     island.Dwelling = dwHouse;
   else if (island.DugoutDaysLeft == 0)
@@ -357,8 +353,7 @@ private slots:
   void randomPlay_keepsRulesBetweenFields();
 };
 
-void TestIsland::newGame_setsStartingValue_data()
-{
+void TestIsland::newGame_setsStartingValue_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<qint64>("value");
   const auto starting = parseAssignments(kNewGame);
@@ -368,8 +363,7 @@ void TestIsland::newGame_setsStartingValue_data()
 }
 
 // Every field gets its starting value, whatever it held before.
-void TestIsland::newGame_setsStartingValue()
-{
+void TestIsland::newGame_setsStartingValue() {
   QFETCH(QString, field);
   QFETCH(qint64, value);
 
@@ -384,8 +378,7 @@ void TestIsland::newGame_setsStartingValue()
   }
 }
 
-void TestIsland::newGame_midGame_resetsChoicesAndDiaryAndRaisesNothing()
-{
+void TestIsland::newGame_midGame_resetsChoicesAndDiaryAndRaisesNothing() {
   TIsland island;
   island.NewGame();
   HookLog log;
@@ -412,8 +405,7 @@ void TestIsland::newGame_midGame_resetsChoicesAndDiaryAndRaisesNothing()
   QCOMPARE(log.Events, QStringList());
 }
 
-void TestIsland::newGame_offersExactlyTheStartingTasks_data()
-{
+void TestIsland::newGame_offersExactlyTheStartingTasks_data() {
   QTest::addColumn<TAction>("action");
   QTest::addColumn<bool>("available");
   QTest::newRow("build boat") << acBuildBoat << true;
@@ -436,8 +428,7 @@ void TestIsland::newGame_offersExactlyTheStartingTasks_data()
   QTest::newRow("sew hides") << acSewHides << true;
 }
 
-void TestIsland::newGame_offersExactlyTheStartingTasks()
-{
+void TestIsland::newGame_offersExactlyTheStartingTasks() {
   QFETCH(TAction, action);
   QFETCH(bool, available);
   TIsland island;
@@ -445,8 +436,7 @@ void TestIsland::newGame_offersExactlyTheStartingTasks()
   QCOMPARE(island.CanPerform(action), available);
 }
 
-void TestIsland::task_writesDiaryAndAppliesEffect_data()
-{
+void TestIsland::task_writesDiaryAndAppliesEffect_data() {
   QTest::addColumn<TAction>("action");
   QTest::addColumn<int>("button");
   QTest::addColumn<QString>("text");
@@ -458,15 +448,18 @@ void TestIsland::task_writesDiaryAndAppliesEffect_data()
   const QString wellDug = QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=8");
   const QString tackleMade = QStringLiteral("TackleDaysLeft=0 TackleMade=1");
   QTest::newRow("build boat") << acBuildBoat << 1 << QStringLiteral("Строил лодку") << QString()
-                              << QStringLiteral("BoatDaysLeft=99 Water=49 Food=49 HutLife=2 PlainLife=2");
-  QTest::newRow("fetch water") << acFetchWater << 2 << QStringLiteral("Запасался водой из ручья") << QString()
-                               << QStringLiteral("Water=54 Food=49");
-  QTest::newRow("fetch water from a working well") << acFetchWater << 2 << QStringLiteral("Запасался водой из ручья")
-                                                   << wellDug << QStringLiteral("Water=55 WellDaysLeft=7");
-  QTest::newRow("gather fruit") << acGatherFruit << 3 << QStringLiteral("Собирал фрукты") << QString()
-                                << QStringLiteral("Food=52 Water=49");
-  QTest::newRow("repair plain clothes") << acRepairClothes << 4 << QStringLiteral("Ремонтировал одежду") << QString()
-                                        << QStringLiteral("PlainLife=9 HutLife=2");
+                              << QStringLiteral(
+                                     "BoatDaysLeft=99 Water=49 Food=49 HutLife=2 PlainLife=2");
+  QTest::newRow("fetch water") << acFetchWater << 2 << QStringLiteral("Запасался водой из ручья")
+                               << QString() << QStringLiteral("Water=54 Food=49");
+  QTest::newRow("fetch water from a working well")
+      << acFetchWater << 2 << QStringLiteral("Запасался водой из ручья") << wellDug
+      << QStringLiteral("Water=55 WellDaysLeft=7");
+  QTest::newRow("gather fruit") << acGatherFruit << 3 << QStringLiteral("Собирал фрукты")
+                                << QString() << QStringLiteral("Food=52 Water=49");
+  QTest::newRow("repair plain clothes")
+      << acRepairClothes << 4 << QStringLiteral("Ремонтировал одежду") << QString()
+      << QStringLiteral("PlainLife=9 HutLife=2");
   QTest::newRow("repair suit") << acRepairClothes << 4 << QStringLiteral("Ремонтировал одежду")
                                << QStringLiteral("SuitDaysLeft=0 Clothes=1 SuitLife=3")
                                << QStringLiteral("SuitLife=19 PlainLife=3 HidesLife=30");
@@ -475,8 +468,8 @@ void TestIsland::task_writesDiaryAndAppliesEffect_data()
                                 << QStringLiteral("HidesLife=29 PlainLife=3 SuitLife=20");
   QTest::newRow("dig well") << acDigWell << 5 << QStringLiteral("Рыл колодец") << QString()
                             << QStringLiteral("WellDigDaysLeft=4 WellInUse=0 Water=49");
-  QTest::newRow("repair hut") << acRepairDwelling << 6 << QStringLiteral("Ремонтировал жилище") << QString()
-                              << QStringLiteral("HutLife=5 PlainLife=2");
+  QTest::newRow("repair hut") << acRepairDwelling << 6 << QStringLiteral("Ремонтировал жилище")
+                              << QString() << QStringLiteral("HutLife=5 PlainLife=2");
   QTest::newRow("repair dugout") << acRepairDwelling << 6 << QStringLiteral("Ремонтировал жилище")
                                  << QStringLiteral("DugoutDaysLeft=0 Dwelling=1 DugoutLife=3")
                                  << QStringLiteral("DugoutLife=19 HutLife=3 HouseLife=30");
@@ -485,34 +478,37 @@ void TestIsland::task_writesDiaryAndAppliesEffect_data()
                                 << QStringLiteral("HouseLife=29 HutLife=3 DugoutLife=20");
   QTest::newRow("clean well") << acCleanWell << 7 << QStringLiteral("Чистил колодец") << wellDug
                               << QStringLiteral("WellDaysLeft=19 WellInUse=1 Water=50");
-  QTest::newRow("make tackle") << acMakeTackle << 8 << QStringLiteral("Изготавливал снасти") << QString()
-                               << QStringLiteral("TackleDaysLeft=9 TackleMade=0");
+  QTest::newRow("make tackle") << acMakeTackle << 8 << QStringLiteral("Изготавливал снасти")
+                               << QString() << QStringLiteral("TackleDaysLeft=9 TackleMade=0");
   QTest::newRow("hunt") << acHunt << 9 << QStringLiteral("Охотился")
-                        << QStringLiteral("HuntGearDaysLeft=0 HuntGearMade=1") << QStringLiteral("Food=64");
-  QTest::newRow("repair tackle") << acRepairTackle << 10 << QStringLiteral("Ремонтировал снасти")
-                                 << tackleMade + QStringLiteral(" TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7")
-                                 << QStringLiteral("TackleRepairDaysLeft=6 TackleWorn=1 TackleUsesLeft=0");
+                        << QStringLiteral("HuntGearDaysLeft=0 HuntGearMade=1")
+                        << QStringLiteral("Food=64");
+  QTest::newRow("repair tackle")
+      << acRepairTackle << 10 << QStringLiteral("Ремонтировал снасти")
+      << tackleMade + QStringLiteral(" TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7")
+      << QStringLiteral("TackleRepairDaysLeft=6 TackleWorn=1 TackleUsesLeft=0");
   QTest::newRow("fish") << acFish << 11 << QStringLiteral("Ловил рыбу") << tackleMade
                         << QStringLiteral("Food=54 TackleUsesLeft=11 TackleWorn=0");
-  QTest::newRow("make hunting gear") << acMakeHuntGear << 12 << QStringLiteral("Изготавливал оружие") << QString()
-                                     << QStringLiteral("HuntGearDaysLeft=21 HuntGearMade=0");
+  QTest::newRow("make hunting gear")
+      << acMakeHuntGear << 12 << QStringLiteral("Изготавливал оружие") << QString()
+      << QStringLiteral("HuntGearDaysLeft=21 HuntGearMade=0");
   QTest::newRow("build farm") << acBuildFarm << 13 << QStringLiteral("Строил ферму") << QString()
                               << QStringLiteral("FarmDaysLeft=19 FarmBuilt=0");
   QTest::newRow("work farm") << acWorkFarm << 14 << QStringLiteral("Работал на ферме")
-                             << QStringLiteral("FarmDaysLeft=0 FarmBuilt=1") << QStringLiteral("Food=59");
+                             << QStringLiteral("FarmDaysLeft=0 FarmBuilt=1")
+                             << QStringLiteral("Food=59");
   QTest::newRow("dig dugout") << acDigDugout << 15 << QStringLiteral("Рыл землянку") << QString()
                               << QStringLiteral("DugoutDaysLeft=4 Dwelling=0");
   QTest::newRow("build house") << acBuildHouse << 16 << QStringLiteral("Строил дом") << QString()
                                << QStringLiteral("HouseDaysLeft=18 Dwelling=0");
   QTest::newRow("sew suit") << acSewSuit << 18 << QStringLiteral("Шил комплект одежды") << QString()
                             << QStringLiteral("SuitDaysLeft=4 Clothes=0");
-  QTest::newRow("sew hides") << acSewHides << 19 << QStringLiteral("Шил одежду из шкур") << QString()
-                             << QStringLiteral("HidesDaysLeft=9 Clothes=0");
+  QTest::newRow("sew hides") << acSewHides << 19 << QStringLiteral("Шил одежду из шкур")
+                             << QString() << QStringLiteral("HidesDaysLeft=9 Clothes=0");
 }
 
 // Each task: its button, its diary line, its effect and the day's close.
-void TestIsland::task_writesDiaryAndAppliesEffect()
-{
+void TestIsland::task_writesDiaryAndAppliesEffect() {
   QFETCH(TAction, action);
   QFETCH(int, button);
   QFETCH(QString, text);
@@ -538,35 +534,37 @@ void TestIsland::task_writesDiaryAndAppliesEffect()
   QCOMPARE(island.Diary().Line(2), QStringLiteral("5 день: ") + text + QLatin1Char('.'));
 }
 
-void TestIsland::firstDays_diaryEntriesAreExact()
-{
+void TestIsland::firstDays_diaryEntriesAreExact() {
   TIsland island;
   island.NewGame();
   PERFORM(island, acFetchWater);
   PERFORM(island, acGatherFruit);
   PERFORM(island, acDigWell);
 
-  QCOMPARE(diaryLines(island),
-           (QStringList{
-               kHeader,
-               QString(),
-               QStringLiteral("1 день: Запасался водой из ручья."),
-               QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100"),
-               QStringLiteral("2 день: Собирал фрукты."),
-               QStringLiteral("        Остаток: Воды:4 (колодца нет) Еды:0 Жильё:5 Одежда:9 Лодка:100"),
-               QStringLiteral("3 день: Рыл колодец."),
-               QStringLiteral("        Остаток: Воды:3 (колодца нет) Еды:2 Жильё:4 Одежда:8 Лодка:100"),
-           }));
+  QCOMPARE(
+      diaryLines(island),
+      (QStringList{
+          kHeader,
+          QString(),
+          QStringLiteral("1 день: Запасался водой из ручья."),
+          QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100"),
+          QStringLiteral("2 день: Собирал фрукты."),
+          QStringLiteral("        Остаток: Воды:4 (колодца нет) Еды:0 Жильё:5 Одежда:9 Лодка:100"),
+          QStringLiteral("3 день: Рыл колодец."),
+          QStringLiteral("        Остаток: Воды:3 (колодца нет) Еды:2 Жильё:4 Одежда:8 Лодка:100"),
+      }));
   // The first entry in the code page's own bytes.
-  QCOMPARE(island.Diary().LineBytes(2),
-           QByteArray::fromHex("3120e4e5edfc3a20c7e0efe0f1e0ebf1ff20e2eee4eee920e8e720f0f3f7fcff2e"));
-  QCOMPARE(island.Diary().LineBytes(3),
-           QByteArray::fromHex("2020202020202020cef1f2e0f2eeea3a20c2eee4fb3a302028eaeeebeee4f6e020ede5f22920c5e4fb3a30"
-                               "20c6e8ebfcb83a3620cee4e5e6e4e03a313020cbeee4eae03a313030"));
+  QCOMPARE(
+      island.Diary().LineBytes(2),
+      QByteArray::fromHex("3120e4e5edfc3a20c7e0efe0f1e0ebf1ff20e2eee4eee920e8e720f0f3f7fcff2e"));
+  QCOMPARE(
+      island.Diary().LineBytes(3),
+      QByteArray::fromHex(
+          "2020202020202020cef1f2e0f2eeea3a20c2eee4fb3a302028eaeeebeee4f6e020ede5f22920c5e4fb3a30"
+          "20c6e8ebfcb83a3620cee4e5e6e4e03a313020cbeee4eae03a313030"));
 }
 
-void TestIsland::firstDay_waterAndGrace_data()
-{
+void TestIsland::firstDay_waterAndGrace_data() {
   QTest::addColumn<TAction>("action");
   QTest::addColumn<QString>("newGameOn");
   QTest::addColumn<QStringList>("hooks");
@@ -577,18 +575,18 @@ void TestIsland::firstDay_waterAndGrace_data()
   QTest::newRow("gather fruit: thirst, no grace needed")
       << acGatherFruit << QString() << events("changed,thirst")
       << QStringLiteral("Day=2 Water=-1 Food=2 HutLife=5 PlainLife=9");
-  QTest::newRow("build boat: thirst, then grace") << acBuildBoat << QString() << events("changed,thirst,changed")
-                                                  << QStringLiteral("Day=2 Water=-1 Food=0 BoatDaysLeft=99");
-  QTest::newRow("repair hut: thirst, then grace") << acRepairDwelling << QString()
-                                                  << events("changed,thirst,changed")
-                                                  << QStringLiteral("Day=2 Water=-1 Food=0 HutLife=5");
-  QTest::newRow("build boat: new game on thirst") << acBuildBoat << QStringLiteral("thirst")
-                                                  << events("changed,thirst") << kNewGame;
+  QTest::newRow("build boat: thirst, then grace")
+      << acBuildBoat << QString() << events("changed,thirst,changed")
+      << QStringLiteral("Day=2 Water=-1 Food=0 BoatDaysLeft=99");
+  QTest::newRow("repair hut: thirst, then grace")
+      << acRepairDwelling << QString() << events("changed,thirst,changed")
+      << QStringLiteral("Day=2 Water=-1 Food=0 HutLife=5");
+  QTest::newRow("build boat: new game on thirst")
+      << acBuildBoat << QStringLiteral("thirst") << events("changed,thirst") << kNewGame;
 }
 
 // Day 1 needs water; food on day 1 is forgiven, once, after the thirst check.
-void TestIsland::firstDay_waterAndGrace()
-{
+void TestIsland::firstDay_waterAndGrace() {
   QFETCH(TAction, action);
   QFETCH(QString, newGameOn);
   QFETCH(QStringList, hooks);
@@ -605,18 +603,19 @@ void TestIsland::firstDay_waterAndGrace()
   QCOMPARE(island.Diary().Count(), newGameOn.isEmpty() ? 4 : 2);
 }
 
-void TestIsland::secondDay_hasNoGrace_data()
-{
+void TestIsland::secondDay_hasNoGrace_data() {
   QTest::addColumn<TAction>("action");
   QTest::addColumn<QStringList>("hooks");
   QTest::addColumn<QString>("after");
-  QTest::newRow("gather fruit") << acGatherFruit << events("changed") << QStringLiteral("Day=3 Water=3 Food=2");
-  QTest::newRow("build boat") << acBuildBoat << events("changed,hunger") << QStringLiteral("Day=3 Water=3 Food=-1");
-  QTest::newRow("fetch water") << acFetchWater << events("changed,hunger") << QStringLiteral("Day=3 Water=8 Food=-1");
+  QTest::newRow("gather fruit") << acGatherFruit << events("changed")
+                                << QStringLiteral("Day=3 Water=3 Food=2");
+  QTest::newRow("build boat") << acBuildBoat << events("changed,hunger")
+                              << QStringLiteral("Day=3 Water=3 Food=-1");
+  QTest::newRow("fetch water") << acFetchWater << events("changed,hunger")
+                               << QStringLiteral("Day=3 Water=8 Food=-1");
 }
 
-void TestIsland::secondDay_hasNoGrace()
-{
+void TestIsland::secondDay_hasNoGrace() {
   QFETCH(TAction, action);
   QFETCH(QStringList, hooks);
   QFETCH(QString, after);
@@ -631,49 +630,54 @@ void TestIsland::secondDay_hasNoGrace()
   QCOMPARE(mismatches(island, after), QString());
 }
 
-void TestIsland::endDay_checksInFixedOrder_data()
-{
+void TestIsland::endDay_checksInFixedOrder_data() {
   QTest::addColumn<QString>("setup");
   QTest::addColumn<QString>("newGameOn");
   QTest::addColumn<QStringList>("hooks");
 
   // Building the boat on day 5 from these stores; a store or wear at 0 runs
   // out at the close of the day, a boat at 1 is finished.
-  const QString thirstHunger = QStringLiteral("Water=0 Food=0 HutLife=3 PlainLife=3 BoatDaysLeft=50");
-  const QString shelterClothes = QStringLiteral("Water=3 Food=3 HutLife=0 PlainLife=0 BoatDaysLeft=50");
+  const QString thirstHunger =
+      QStringLiteral("Water=0 Food=0 HutLife=3 PlainLife=3 BoatDaysLeft=50");
+  const QString shelterClothes =
+      QStringLiteral("Water=3 Food=3 HutLife=0 PlainLife=0 BoatDaysLeft=50");
   const QString everything = QStringLiteral("Water=0 Food=0 HutLife=0 PlainLife=0 BoatDaysLeft=1");
-  const QString thirstAndBoat = QStringLiteral("Water=0 Food=3 HutLife=3 PlainLife=3 BoatDaysLeft=1");
+  const QString thirstAndBoat =
+      QStringLiteral("Water=0 Food=3 HutLife=3 PlainLife=3 BoatDaysLeft=1");
   const QString boatOnly = QStringLiteral("Water=3 Food=3 HutLife=3 PlainLife=3 BoatDaysLeft=1");
 
   QTest::newRow("thirst, hunger") << thirstHunger << QString() << events("changed,thirst,hunger");
-  QTest::newRow("thirst, hunger; new game on thirst") << thirstHunger << QStringLiteral("thirst")
-                                                      << events("changed,thirst");
-  QTest::newRow("shelter before clothes") << shelterClothes << QString() << events("changed,shelter,clothes");
-  QTest::newRow("shelter, clothes; new game on shelter") << shelterClothes << QStringLiteral("shelter")
-                                                         << events("changed,shelter");
-  QTest::newRow("all four deaths, then the win") << everything << QString()
-                                                 << events("changed,thirst,hunger,shelter,clothes,victory");
-  QTest::newRow("all four; new game on hunger") << everything << QStringLiteral("hunger")
-                                                << events("changed,thirst,hunger");
-  QTest::newRow("all four; new game on shelter") << everything << QStringLiteral("shelter")
-                                                 << events("changed,thirst,hunger,shelter");
-  QTest::newRow("all four; new game on clothes") << everything << QStringLiteral("clothes")
-                                                 << events("changed,thirst,hunger,shelter,clothes");
-  QTest::newRow("death, then the win") << thirstAndBoat << QString() << events("changed,thirst,victory");
-  QTest::newRow("death, win; new game on the death") << thirstAndBoat << QStringLiteral("thirst")
-                                                     << events("changed,thirst");
+  QTest::newRow("thirst, hunger; new game on thirst")
+      << thirstHunger << QStringLiteral("thirst") << events("changed,thirst");
+  QTest::newRow("shelter before clothes")
+      << shelterClothes << QString() << events("changed,shelter,clothes");
+  QTest::newRow("shelter, clothes; new game on shelter")
+      << shelterClothes << QStringLiteral("shelter") << events("changed,shelter");
+  QTest::newRow("all four deaths, then the win")
+      << everything << QString() << events("changed,thirst,hunger,shelter,clothes,victory");
+  QTest::newRow("all four; new game on hunger")
+      << everything << QStringLiteral("hunger") << events("changed,thirst,hunger");
+  QTest::newRow("all four; new game on shelter")
+      << everything << QStringLiteral("shelter") << events("changed,thirst,hunger,shelter");
+  QTest::newRow("all four; new game on clothes")
+      << everything << QStringLiteral("clothes") << events("changed,thirst,hunger,shelter,clothes");
+  QTest::newRow("death, then the win")
+      << thirstAndBoat << QString() << events("changed,thirst,victory");
+  QTest::newRow("death, win; new game on the death")
+      << thirstAndBoat << QStringLiteral("thirst") << events("changed,thirst");
   QTest::newRow("the win alone") << boatOnly << QString() << events("changed,victory");
-  QTest::newRow("the win; new game on it") << boatOnly << QStringLiteral("victory") << events("changed,victory");
-  QTest::newRow("all four and the boat; new game on the first change") << everything << QStringLiteral("changed")
-                                                                     << events("changed");
-  QTest::newRow("everything at 1 survives") << QStringLiteral("Water=1 Food=1 HutLife=1 PlainLife=1 BoatDaysLeft=2")
-                                            << QString() << events("changed");
+  QTest::newRow("the win; new game on it")
+      << boatOnly << QStringLiteral("victory") << events("changed,victory");
+  QTest::newRow("all four and the boat; new game on the first change")
+      << everything << QStringLiteral("changed") << events("changed");
+  QTest::newRow("everything at 1 survives")
+      << QStringLiteral("Water=1 Food=1 HutLife=1 PlainLife=1 BoatDaysLeft=2") << QString()
+      << events("changed");
 }
 
 // The close of a day makes every check in its order, and the checks after a
 // hook that started a new game see the new game.
-void TestIsland::endDay_checksInFixedOrder()
-{
+void TestIsland::endDay_checksInFixedOrder() {
   QFETCH(QString, setup);
   QFETCH(QString, newGameOn);
   QFETCH(QStringList, hooks);
@@ -698,8 +702,7 @@ void TestIsland::endDay_checksInFixedOrder()
 // Five days of digging, twenty days of water from the well, a day from the
 // store once it is exhausted, and cleaning, which gives the well 20 again
 // and already supplies the cleaning day.
-void TestIsland::well_digExhaustAndClean()
-{
+void TestIsland::well_digExhaustAndClean() {
   TIsland island;
   island.NewGame();
   apply(island, kPlenty + QStringLiteral(" Water=10"));
@@ -707,31 +710,43 @@ void TestIsland::well_digExhaustAndClean()
 
   for (int k = 1; k <= 4; ++k) {
     PERFORM(island, acDigWell);
-    QCOMPARE(mismatches(island, QStringLiteral("WellDigDaysLeft=%1 WellInUse=0 WellDaysLeft=20 Water=%2")
-                                    .arg(5 - k)
-                                    .arg(10 - k)),
-             QString());
+    QCOMPARE(
+        mismatches(island, QStringLiteral("WellDigDaysLeft=%1 WellInUse=0 WellDaysLeft=20 Water=%2")
+                               .arg(5 - k)
+                               .arg(10 - k)),
+        QString());
     QVERIFY(island.CanPerform(acDigWell));
     QVERIFY(!island.CanPerform(acCleanWell));
   }
   // The day that finishes the well still drinks from the store.
   PERFORM(island, acDigWell);
-  QCOMPARE(mismatches(island, QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=20 Water=5")), QString());
+  QCOMPARE(
+      mismatches(island, QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=20 Water=5")),
+      QString());
   QVERIFY(!island.CanPerform(acDigWell));
   QVERIFY(island.CanPerform(acCleanWell));
-  QCOMPARE(secondLine(5), QStringLiteral("        Остаток: Воды:6 (колодца нет) Еды:996 Жильё:996 Одежда:996 Лодка:100"));
+  QCOMPARE(secondLine(5),
+           QStringLiteral(
+               "        Остаток: Воды:6 (колодца нет) Еды:996 Жильё:996 Одежда:996 Лодка:100"));
 
   for (int k = 1; k <= 20; ++k) {
     PERFORM(island, acBuildBoat);
-    QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=%1 Water=5").arg(20 - k)), QString());
+    QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=%1 Water=5").arg(20 - k)),
+             QString());
   }
-  QCOMPARE(secondLine(6), QStringLiteral("        Остаток: Воды:5 (+ колодец:20) Еды:995 Жильё:995 Одежда:995 Лодка:100"));
-  QCOMPARE(secondLine(25), QStringLiteral("        Остаток: Воды:5 (+ колодец:1) Еды:976 Жильё:976 Одежда:976 Лодка:81"));
+  QCOMPARE(secondLine(6),
+           QStringLiteral(
+               "        Остаток: Воды:5 (+ колодец:20) Еды:995 Жильё:995 Одежда:995 Лодка:100"));
+  QCOMPARE(secondLine(25),
+           QStringLiteral(
+               "        Остаток: Воды:5 (+ колодец:1) Еды:976 Жильё:976 Одежда:976 Лодка:81"));
 
   // Exhausted: still in use, and the day's water comes from the store.
   PERFORM(island, acBuildBoat);
   QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=0 Water=4")), QString());
-  QCOMPARE(secondLine(26), QStringLiteral("        Остаток: Воды:5 (+ колодец:0) Еды:975 Жильё:975 Одежда:975 Лодка:80"));
+  QCOMPARE(secondLine(26),
+           QStringLiteral(
+               "        Остаток: Воды:5 (+ колодец:0) Еды:975 Жильё:975 Одежда:975 Лодка:80"));
   QVERIFY(island.CanPerform(acCleanWell));
   QVERIFY(!island.CanPerform(acDigWell));
   PERFORM(island, acFetchWater);
@@ -739,7 +754,9 @@ void TestIsland::well_digExhaustAndClean()
 
   PERFORM(island, acCleanWell);
   QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=19 Water=8")), QString());
-  QCOMPARE(secondLine(28), QStringLiteral("        Остаток: Воды:8 (+ колодец:0) Еды:973 Жильё:973 Одежда:973 Лодка:79"));
+  QCOMPARE(secondLine(28),
+           QStringLiteral(
+               "        Остаток: Воды:8 (+ колодец:0) Еды:973 Жильё:973 Одежда:973 Лодка:79"));
   PERFORM(island, acFetchWater);
   QCOMPARE(mismatches(island, QStringLiteral("WellDaysLeft=18 Water=13")), QString());
   // Cleaning before the well is exhausted restarts it all the same.
@@ -750,8 +767,7 @@ void TestIsland::well_digExhaustAndClean()
 
 // Ten days make the tackle, twelve fishing days wear it out, seven repair
 // days mend it, and it is whole again with twelve uses.
-void TestIsland::tackle_makeWearAndRepair()
-{
+void TestIsland::tackle_makeWearAndRepair() {
   TIsland island;
   island.NewGame();
   apply(island, kPlenty);
@@ -765,12 +781,14 @@ void TestIsland::tackle_makeWearAndRepair()
   for (int k = 1; k <= 10; ++k) {
     PERFORM(island, acMakeTackle);
     if (k < 10) {
-      QCOMPARE(mismatches(island, QStringLiteral("TackleDaysLeft=%1 TackleMade=0").arg(10 - k)), QString());
+      QCOMPARE(mismatches(island, QStringLiteral("TackleDaysLeft=%1 TackleMade=0").arg(10 - k)),
+               QString());
       QCOMPARE(availability(), QStringLiteral("make=1 fish=0 repair=0"));
     }
   }
-  QCOMPARE(mismatches(island, QStringLiteral("TackleDaysLeft=0 TackleMade=1 TackleUsesLeft=12 TackleWorn=0 "
-                                             "TackleRepairDaysLeft=0")),
+  QCOMPARE(mismatches(island,
+                      QStringLiteral("TackleDaysLeft=0 TackleMade=1 TackleUsesLeft=12 TackleWorn=0 "
+                                     "TackleRepairDaysLeft=0")),
            QString());
   QCOMPARE(availability(), QStringLiteral("make=0 fish=1 repair=0"));
 
@@ -780,19 +798,25 @@ void TestIsland::tackle_makeWearAndRepair()
       PERFORM(island, acFish);
       QCOMPARE(island.Food, food + 4);
       if (k < 12) {
-        QCOMPARE(mismatches(island, QStringLiteral("TackleUsesLeft=%1 TackleWorn=0 TackleRepairDaysLeft=0").arg(12 - k)),
+        QCOMPARE(mismatches(island,
+                            QStringLiteral("TackleUsesLeft=%1 TackleWorn=0 TackleRepairDaysLeft=0")
+                                .arg(12 - k)),
                  QString());
         QCOMPARE(availability(), QStringLiteral("make=0 fish=1 repair=0"));
       }
     }
-    QCOMPARE(mismatches(island, QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7 TackleMade=1")),
+    QCOMPARE(mismatches(island,
+                        QStringLiteral(
+                            "TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7 TackleMade=1")),
              QString());
     QCOMPARE(availability(), QStringLiteral("make=0 fish=0 repair=1"));
 
     for (int k = 1; k <= 6; ++k) {
       PERFORM(island, acRepairTackle);
-      QCOMPARE(mismatches(island, QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleMade=1 TackleRepairDaysLeft=%1")
-                                      .arg(7 - k)),
+      QCOMPARE(mismatches(island,
+                          QStringLiteral(
+                              "TackleUsesLeft=0 TackleWorn=1 TackleMade=1 TackleRepairDaysLeft=%1")
+                              .arg(7 - k)),
                QString());
       QCOMPARE(availability(), QStringLiteral("make=0 fish=0 repair=1"));
       // Other work between repair days does not advance the repair.
@@ -800,30 +824,33 @@ void TestIsland::tackle_makeWearAndRepair()
       QCOMPARE(island.TackleRepairDaysLeft, 7 - k);
     }
     PERFORM(island, acRepairTackle);
-    QCOMPARE(mismatches(island, QStringLiteral("TackleUsesLeft=12 TackleWorn=0 TackleMade=1 TackleRepairDaysLeft=0")),
+    QCOMPARE(mismatches(island,
+                        QStringLiteral(
+                            "TackleUsesLeft=12 TackleWorn=0 TackleMade=1 TackleRepairDaysLeft=0")),
              QString());
     QCOMPARE(availability(), QStringLiteral("make=0 fish=1 repair=0"));
   }
 }
 
-void TestIsland::project_finishesAfterItsDays_data()
-{
+void TestIsland::project_finishesAfterItsDays_data() {
   QTest::addColumn<TAction>("action");
   QTest::addColumn<QString>("countdown");
   QTest::addColumn<int>("days");
   QTest::addColumn<QString>("flag");
   QTest::addColumn<int>("unlocks");
 
-  QTest::newRow("well") << acDigWell << QStringLiteral("WellDigDaysLeft") << 5 << QStringLiteral("WellInUse")
-                        << int(acCleanWell);
-  QTest::newRow("tackle") << acMakeTackle << QStringLiteral("TackleDaysLeft") << 10 << QStringLiteral("TackleMade")
-                          << int(acFish);
+  QTest::newRow("well") << acDigWell << QStringLiteral("WellDigDaysLeft") << 5
+                        << QStringLiteral("WellInUse") << int(acCleanWell);
+  QTest::newRow("tackle") << acMakeTackle << QStringLiteral("TackleDaysLeft") << 10
+                          << QStringLiteral("TackleMade") << int(acFish);
   QTest::newRow("hunting gear") << acMakeHuntGear << QStringLiteral("HuntGearDaysLeft") << 22
                                 << QStringLiteral("HuntGearMade") << int(acHunt);
-  QTest::newRow("farm") << acBuildFarm << QStringLiteral("FarmDaysLeft") << 20 << QStringLiteral("FarmBuilt")
-                        << int(acWorkFarm);
-  QTest::newRow("dugout") << acDigDugout << QStringLiteral("DugoutDaysLeft") << 5 << QString() << -1;
-  QTest::newRow("house") << acBuildHouse << QStringLiteral("HouseDaysLeft") << 19 << QString() << -1;
+  QTest::newRow("farm") << acBuildFarm << QStringLiteral("FarmDaysLeft") << 20
+                        << QStringLiteral("FarmBuilt") << int(acWorkFarm);
+  QTest::newRow("dugout") << acDigDugout << QStringLiteral("DugoutDaysLeft") << 5 << QString()
+                          << -1;
+  QTest::newRow("house") << acBuildHouse << QStringLiteral("HouseDaysLeft") << 19 << QString()
+                         << -1;
   QTest::newRow("suit") << acSewSuit << QStringLiteral("SuitDaysLeft") << 5 << QString() << -1;
   QTest::newRow("hides") << acSewHides << QStringLiteral("HidesDaysLeft") << 10 << QString() << -1;
 }
@@ -831,8 +858,7 @@ void TestIsland::project_finishesAfterItsDays_data()
 // A project takes its days, not necessarily in a row; its task is gone from
 // the close of the last day for the rest of the game, and what it unlocks is
 // there from the next day. Finishing a dwelling or clothes does not choose it.
-void TestIsland::project_finishesAfterItsDays()
-{
+void TestIsland::project_finishesAfterItsDays() {
   QFETCH(TAction, action);
   QFETCH(QString, countdown);
   QFETCH(int, days);
@@ -867,8 +893,7 @@ void TestIsland::project_finishesAfterItsDays()
   QCOMPARE(log.Events.count(QStringLiteral("changed")), 2 * days + 3);
 }
 
-void TestIsland::wear_zeroSurvivedMinusOneFatal_data()
-{
+void TestIsland::wear_zeroSurvivedMinusOneFatal_data() {
   QTest::addColumn<QString>("choose");
   QTest::addColumn<QString>("counter");
   QTest::addColumn<int>("fullLife");
@@ -878,20 +903,19 @@ void TestIsland::wear_zeroSurvivedMinusOneFatal_data()
                        << QStringLiteral("shelter");
   QTest::newRow("dugout") << QStringLiteral("PlainLife=1000 DugoutDaysLeft=0 Dwelling=1")
                           << QStringLiteral("DugoutLife") << 20 << QStringLiteral("shelter");
-  QTest::newRow("house") << QStringLiteral("PlainLife=1000 HouseDaysLeft=0 Dwelling=2") << QStringLiteral("HouseLife")
-                         << 30 << QStringLiteral("shelter");
-  QTest::newRow("plain clothes") << QStringLiteral("HutLife=1000") << QStringLiteral("PlainLife") << 10
-                                 << QStringLiteral("clothes");
-  QTest::newRow("suit") << QStringLiteral("HutLife=1000 SuitDaysLeft=0 Clothes=1") << QStringLiteral("SuitLife") << 20
-                        << QStringLiteral("clothes");
-  QTest::newRow("hides") << QStringLiteral("HutLife=1000 HidesDaysLeft=0 Clothes=2") << QStringLiteral("HidesLife")
-                         << 30 << QStringLiteral("clothes");
+  QTest::newRow("house") << QStringLiteral("PlainLife=1000 HouseDaysLeft=0 Dwelling=2")
+                         << QStringLiteral("HouseLife") << 30 << QStringLiteral("shelter");
+  QTest::newRow("plain clothes") << QStringLiteral("HutLife=1000") << QStringLiteral("PlainLife")
+                                 << 10 << QStringLiteral("clothes");
+  QTest::newRow("suit") << QStringLiteral("HutLife=1000 SuitDaysLeft=0 Clothes=1")
+                        << QStringLiteral("SuitLife") << 20 << QStringLiteral("clothes");
+  QTest::newRow("hides") << QStringLiteral("HutLife=1000 HidesDaysLeft=0 Clothes=2")
+                         << QStringLiteral("HidesLife") << 30 << QStringLiteral("clothes");
 }
 
 // An item lasts its full life without repair: its counter at 0 is survived,
 // and it kills at the close of the next day.
-void TestIsland::wear_zeroSurvivedMinusOneFatal()
-{
+void TestIsland::wear_zeroSurvivedMinusOneFatal() {
   QFETCH(QString, choose);
   QFETCH(QString, counter);
   QFETCH(int, fullLife);
@@ -914,8 +938,7 @@ void TestIsland::wear_zeroSurvivedMinusOneFatal()
   QCOMPARE(log.Events, (QStringList{QStringLiteral("changed"), death}));
 }
 
-void TestIsland::switchingItems_keepsEachCounter_data()
-{
+void TestIsland::switchingItems_keepsEachCounter_data() {
   QTest::addColumn<QString>("choice");
   QTest::addColumn<int>("otherItem");
   QTest::addColumn<QString>("finish");
@@ -925,24 +948,27 @@ void TestIsland::switchingItems_keepsEachCounter_data()
   QTest::addColumn<int>("otherFullLife");
   QTest::addColumn<QString>("diaryLabel");
 
-  QTest::newRow("hut and dugout") << QStringLiteral("Dwelling") << int(dwDugout) << QStringLiteral("DugoutDaysLeft=0")
-                                  << QStringLiteral("HutLife") << 6 << QStringLiteral("DugoutLife") << 20
+  QTest::newRow("hut and dugout") << QStringLiteral("Dwelling") << int(dwDugout)
+                                  << QStringLiteral("DugoutDaysLeft=0") << QStringLiteral("HutLife")
+                                  << 6 << QStringLiteral("DugoutLife") << 20
                                   << QStringLiteral("Жильё");
-  QTest::newRow("hut and house") << QStringLiteral("Dwelling") << int(dwHouse) << QStringLiteral("HouseDaysLeft=0")
-                                 << QStringLiteral("HutLife") << 6 << QStringLiteral("HouseLife") << 30
+  QTest::newRow("hut and house") << QStringLiteral("Dwelling") << int(dwHouse)
+                                 << QStringLiteral("HouseDaysLeft=0") << QStringLiteral("HutLife")
+                                 << 6 << QStringLiteral("HouseLife") << 30
                                  << QStringLiteral("Жильё");
-  QTest::newRow("plain and suit") << QStringLiteral("Clothes") << int(ctSuit) << QStringLiteral("SuitDaysLeft=0")
-                                  << QStringLiteral("PlainLife") << 10 << QStringLiteral("SuitLife") << 20
+  QTest::newRow("plain and suit") << QStringLiteral("Clothes") << int(ctSuit)
+                                  << QStringLiteral("SuitDaysLeft=0") << QStringLiteral("PlainLife")
+                                  << 10 << QStringLiteral("SuitLife") << 20
                                   << QStringLiteral("Одежда");
-  QTest::newRow("plain and hides") << QStringLiteral("Clothes") << int(ctHides) << QStringLiteral("HidesDaysLeft=0")
-                                   << QStringLiteral("PlainLife") << 10 << QStringLiteral("HidesLife") << 30
-                                   << QStringLiteral("Одежда");
+  QTest::newRow("plain and hides")
+      << QStringLiteral("Clothes") << int(ctHides) << QStringLiteral("HidesDaysLeft=0")
+      << QStringLiteral("PlainLife") << 10 << QStringLiteral("HidesLife") << 30
+      << QStringLiteral("Одежда");
 }
 
 // Choosing an item costs no day and changes nothing but the choice; only the
 // chosen item wears, and each resumes from its own counter.
-void TestIsland::switchingItems_keepsEachCounter()
-{
+void TestIsland::switchingItems_keepsEachCounter() {
   QFETCH(QString, choice);
   QFETCH(int, otherItem);
   QFETCH(QString, finish);
@@ -956,7 +982,8 @@ void TestIsland::switchingItems_keepsEachCounter()
   island.NewGame();
   apply(island, QStringLiteral("Water=1000 Food=1000 ") + finish);
   const auto current = [&] {
-    return choice == QLatin1String("Dwelling") ? island.CurrentDwellingLife() : island.CurrentClothesLife();
+    return choice == QLatin1String("Dwelling") ? island.CurrentDwellingLife()
+                                               : island.CurrentClothesLife();
   };
   HookLog log;
   log.Attach(island);
@@ -969,7 +996,8 @@ void TestIsland::switchingItems_keepsEachCounter()
   const QByteArray diaryBefore = island.Diary().Bytes();
   log.Events.clear();
   setField(island, choice, otherItem);
-  QCOMPARE(mismatches(island, before), QStringLiteral("%1=%2 (expected 0)").arg(choice).arg(otherItem));
+  QCOMPARE(mismatches(island, before),
+           QStringLiteral("%1=%2 (expected 0)").arg(choice).arg(otherItem));
   QCOMPARE(island.Diary().Bytes(), diaryBefore);
   QCOMPARE(log.Events, QStringList());
   QCOMPARE(current(), otherFullLife);
@@ -979,8 +1007,10 @@ void TestIsland::switchingItems_keepsEachCounter()
   QCOMPARE(getField(island, otherCounter).value(), otherFullLife - 4);
   QCOMPARE(getField(island, baseCounter).value(), baseFullLife - 3);
   // The entry of the first day in the new item shows its own counter.
-  QVERIFY2(island.Diary().Line(9).contains(QStringLiteral(" %1:%2 ").arg(diaryLabel).arg(otherFullLife))
-               || island.Diary().Line(9).endsWith(QStringLiteral(" %1:%2").arg(diaryLabel).arg(otherFullLife)),
+  QVERIFY2(island.Diary().Line(9).contains(
+               QStringLiteral(" %1:%2 ").arg(diaryLabel).arg(otherFullLife)) ||
+               island.Diary().Line(9).endsWith(
+                   QStringLiteral(" %1:%2").arg(diaryLabel).arg(otherFullLife)),
            qPrintable(island.Diary().Line(9)));
 
   setField(island, choice, 0);
@@ -990,8 +1020,7 @@ void TestIsland::switchingItems_keepsEachCounter()
   QCOMPARE(getField(island, otherCounter).value(), otherFullLife - 4);
 }
 
-void TestIsland::unavailableTask_changesNothing_data()
-{
+void TestIsland::unavailableTask_changesNothing_data() {
   QTest::addColumn<QString>("setup");
   QTest::addColumn<TAction>("action");
 
@@ -1002,13 +1031,17 @@ void TestIsland::unavailableTask_changesNothing_data()
   QTest::newRow("repair tackle not made") << QString() << acRepairTackle;
   QTest::newRow("repair whole tackle") << tackleMade << acRepairTackle;
   QTest::newRow("fish with worn tackle")
-      << tackleMade + QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=3") << acFish;
+      << tackleMade + QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=3")
+      << acFish;
   QTest::newRow("work a farm not built") << QString() << acWorkFarm;
   QTest::newRow("dig a dug well") << QStringLiteral("WellDigDaysLeft=0 WellInUse=1") << acDigWell;
-  QTest::newRow("dig an exhausted well") << QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=0") << acDigWell;
+  QTest::newRow("dig an exhausted well")
+      << QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=0") << acDigWell;
   QTest::newRow("make made tackle") << tackleMade << acMakeTackle;
-  QTest::newRow("make made hunting gear") << QStringLiteral("HuntGearDaysLeft=0 HuntGearMade=1") << acMakeHuntGear;
-  QTest::newRow("build a built farm") << QStringLiteral("FarmDaysLeft=0 FarmBuilt=1") << acBuildFarm;
+  QTest::newRow("make made hunting gear")
+      << QStringLiteral("HuntGearDaysLeft=0 HuntGearMade=1") << acMakeHuntGear;
+  QTest::newRow("build a built farm")
+      << QStringLiteral("FarmDaysLeft=0 FarmBuilt=1") << acBuildFarm;
   QTest::newRow("dig a finished dugout") << QStringLiteral("DugoutDaysLeft=0") << acDigDugout;
   QTest::newRow("build a finished house") << QStringLiteral("HouseDaysLeft=0") << acBuildHouse;
   QTest::newRow("sew a finished suit") << QStringLiteral("SuitDaysLeft=0") << acSewSuit;
@@ -1016,8 +1049,7 @@ void TestIsland::unavailableTask_changesNothing_data()
 }
 
 // An unavailable task is refused: no day passes, nothing is written, no hook.
-void TestIsland::unavailableTask_changesNothing()
-{
+void TestIsland::unavailableTask_changesNothing() {
   QFETCH(QString, setup);
   QFETCH(TAction, action);
 
@@ -1038,34 +1070,40 @@ void TestIsland::unavailableTask_changesNothing()
   QCOMPARE(log.Events, QStringList());
 }
 
-void TestIsland::settle_isIdempotent_data()
-{
+void TestIsland::settle_isIdempotent_data() {
   QTest::addColumn<QString>("setup");
   QTest::addColumn<QString>("settled");
 
   const QString tackleMade = QStringLiteral("TackleDaysLeft=0 TackleMade=1 ");
   QTest::newRow("nothing to do") << QString() << kNewGame;
-  QTest::newRow("well dug") << QStringLiteral("WellDigDaysLeft=0") << QStringLiteral("WellInUse=1 WellDaysLeft=20");
+  QTest::newRow("well dug") << QStringLiteral("WellDigDaysLeft=0")
+                            << QStringLiteral("WellInUse=1 WellDaysLeft=20");
   QTest::newRow("exhausted well stays in use") << QStringLiteral("WellDigDaysLeft=0 WellDaysLeft=0")
                                                << QStringLiteral("WellInUse=1 WellDaysLeft=0");
-  QTest::newRow("hunting gear made") << QStringLiteral("HuntGearDaysLeft=0") << QStringLiteral("HuntGearMade=1");
+  QTest::newRow("hunting gear made")
+      << QStringLiteral("HuntGearDaysLeft=0") << QStringLiteral("HuntGearMade=1");
   QTest::newRow("farm built") << QStringLiteral("FarmDaysLeft=0") << QStringLiteral("FarmBuilt=1");
-  QTest::newRow("tackle made") << QStringLiteral("TackleDaysLeft=0")
-                               << QStringLiteral("TackleMade=1 TackleUsesLeft=12 TackleWorn=0 TackleRepairDaysLeft=0");
+  QTest::newRow("tackle made")
+      << QStringLiteral("TackleDaysLeft=0")
+      << QStringLiteral("TackleMade=1 TackleUsesLeft=12 TackleWorn=0 TackleRepairDaysLeft=0");
   QTest::newRow("last use spent") << tackleMade + QStringLiteral("TackleUsesLeft=0")
-                                  << QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7");
-  QTest::newRow("under repair") << tackleMade + QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=1")
-                                << QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=1");
-  QTest::newRow("repair finished") << tackleMade + QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=0")
-                                   << QStringLiteral("TackleUsesLeft=12 TackleWorn=0 TackleRepairDaysLeft=0");
+                                  << QStringLiteral(
+                                         "TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7");
+  QTest::newRow("under repair")
+      << tackleMade + QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=1")
+      << QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=1");
+  QTest::newRow("repair finished")
+      << tackleMade + QStringLiteral("TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=0")
+      << QStringLiteral("TackleUsesLeft=12 TackleWorn=0 TackleRepairDaysLeft=0");
   QTest::newRow("everything at once")
-      << QStringLiteral("WellDigDaysLeft=0 HuntGearDaysLeft=0 FarmDaysLeft=0 TackleDaysLeft=0 TackleUsesLeft=0")
-      << QStringLiteral("WellInUse=1 HuntGearMade=1 FarmBuilt=1 TackleMade=1 TackleUsesLeft=0 TackleWorn=1 "
-                        "TackleRepairDaysLeft=7");
+      << QStringLiteral("WellDigDaysLeft=0 HuntGearDaysLeft=0 FarmDaysLeft=0 TackleDaysLeft=0 "
+                        "TackleUsesLeft=0")
+      << QStringLiteral(
+             "WellInUse=1 HuntGearMade=1 FarmBuilt=1 TackleMade=1 TackleUsesLeft=0 TackleWorn=1 "
+             "TackleRepairDaysLeft=7");
 }
 
-void TestIsland::settle_isIdempotent()
-{
+void TestIsland::settle_isIdempotent() {
   QFETCH(QString, setup);
   QFETCH(QString, settled);
 
@@ -1085,8 +1123,7 @@ void TestIsland::settle_isIdempotent()
 
 // A careful player, through the model alone, from the first day to the win
 // and the saved diary.
-void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary()
-{
+void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary() {
   TIsland island;
   island.NewGame();
   HookLog log;
@@ -1104,13 +1141,14 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary()
   while (victoryDay < 0 && days < 2000) {
     const TAction action = carefulChoice(island);
     boatDays += action == acBuildBoat;
-    lastStores = QStringLiteral("        Остаток: Воды:%1 (+ колодец:%2) Еды:%3 Жильё:%4 Одежда:%5 Лодка:%6")
-                     .arg(island.Water)
-                     .arg(island.WellDaysLeft)
-                     .arg(island.Food)
-                     .arg(island.CurrentDwellingLife())
-                     .arg(island.CurrentClothesLife())
-                     .arg(island.BoatDaysLeft);
+    lastStores =
+        QStringLiteral("        Остаток: Воды:%1 (+ колодец:%2) Еды:%3 Жильё:%4 Одежда:%5 Лодка:%6")
+            .arg(island.Water)
+            .arg(island.WellDaysLeft)
+            .arg(island.Food)
+            .arg(island.CurrentDwellingLife())
+            .arg(island.CurrentClothesLife())
+            .arg(island.BoatDaysLeft);
     PERFORM(island, action);
     ++days;
     for (const QString &event : log.Events)
@@ -1125,7 +1163,8 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary()
   QCOMPARE(island.Day, days + 1);
   QCOMPARE(log.Events.count(QStringLiteral("victory")), 1);
   QCOMPARE(log.Events.last(), QStringLiteral("victory"));
-  QCOMPARE(log.Events.count(QStringLiteral("changed")), days + 1); // the day-1 grace raises it twice
+  QCOMPARE(log.Events.count(QStringLiteral("changed")),
+           days + 1); // the day-1 grace raises it twice
   QCOMPARE(log.Events.size(), days + 2);
 
   const TDiary &diary = island.Diary();
@@ -1159,16 +1198,21 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary()
   for (qsizetype i = 0; i < lines.size(); ++i)
     QCOMPARE(TDiary::Decode(lines[i]), diary.Line(i));
 
-  QCOMPARE(lines[0], QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a"));
+  QCOMPARE(lines[0],
+           QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a"));
   QCOMPARE(lines[1], QByteArray());
-  QCOMPARE(lines[2], QByteArray::fromHex("3120e4e5edfc3a20c7e0efe0f1e0ebf1ff20e2eee4eee920e8e720f0f3f7fcff2e"));
-  QCOMPARE(lines[3], TDiary::Encode(QStringLiteral(
-                         "        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100")));
+  QCOMPARE(lines[2], QByteArray::fromHex(
+                         "3120e4e5edfc3a20c7e0efe0f1e0ebf1ff20e2eee4eee920e8e720f0f3f7fcff2e"));
+  QCOMPARE(lines[3],
+           TDiary::Encode(QStringLiteral(
+               "        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100")));
   QCOMPARE(lines[4], TDiary::Encode(QStringLiteral("2 день: Собирал фрукты.")));
-  QCOMPARE(lines[5], TDiary::Encode(QStringLiteral(
-                         "        Остаток: Воды:4 (колодца нет) Еды:0 Жильё:5 Одежда:9 Лодка:100")));
+  QCOMPARE(lines[5],
+           TDiary::Encode(QStringLiteral(
+               "        Остаток: Воды:4 (колодца нет) Еды:0 Жильё:5 Одежда:9 Лодка:100")));
   const qsizetype n = lines.size();
-  QCOMPARE(lines[n - 4], TDiary::Encode(QString::number(days) + QStringLiteral(" день: Строил лодку.")));
+  QCOMPARE(lines[n - 4],
+           TDiary::Encode(QString::number(days) + QStringLiteral(" день: Строил лодку.")));
   QCOMPARE(lines[n - 3], TDiary::Encode(lastStores));
   QVERIFY(lastStores.endsWith(QStringLiteral(" Лодка:1")));
   QCOMPARE(lines[n - 2], QByteArray());
@@ -1178,8 +1222,7 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary()
 // Thousands of days of mostly sensible, sometimes random play, a new game on
 // every death or win, and the rules between the fields checked after every
 // day and inside every hook.
-void TestIsland::randomPlay_keepsRulesBetweenFields()
-{
+void TestIsland::randomPlay_keepsRulesBetweenFields() {
   quint32 seed = 20240611;
   if (qEnvironmentVariableIsSet("VELMOR_SEED"))
     seed = quint32(qEnvironmentVariable("VELMOR_SEED").toUInt());
@@ -1249,7 +1292,8 @@ void TestIsland::randomPlay_keepsRulesBetweenFields()
       island.Dwelling = dwelling;
       island.Clothes = clothes;
     }
-    QVERIFY2(island.CanPerform(action), qPrintable(where + QStringLiteral("the careful choice is unavailable")));
+    QVERIFY2(island.CanPerform(action),
+             qPrintable(where + QStringLiteral("the careful choice is unavailable")));
 
     if (island.TackleWorn)
       ++seen[QStringLiteral("days with worn tackle")];
@@ -1262,24 +1306,30 @@ void TestIsland::randomPlay_keepsRulesBetweenFields()
 
     const TIsland before = island;
     restarted = false;
-    QVERIFY2(island.PerformAction(action), qPrintable(where + QStringLiteral("refused an available task")));
+    QVERIFY2(island.PerformAction(action),
+             qPrintable(where + QStringLiteral("refused an available task")));
     QVERIFY2(hookFailure.isEmpty(), qPrintable(where + hookFailure));
 
     const QString broken = brokenRules(island);
-    QVERIFY2(broken.isEmpty(), qPrintable(where + broken + QStringLiteral(" | ") + snapshot(island)));
+    QVERIFY2(broken.isEmpty(),
+             qPrintable(where + broken + QStringLiteral(" | ") + snapshot(island)));
     QVERIFY2(island.Diary().Count() == 2 + 2 * qsizetype(island.Day - 1),
-             qPrintable(where + QStringLiteral("diary has %1 lines on day %2").arg(island.Diary().Count()).arg(island.Day)));
+             qPrintable(where + QStringLiteral("diary has %1 lines on day %2")
+                                    .arg(island.Diary().Count())
+                                    .arg(island.Day)));
     if (restarted) {
-      QVERIFY2(mismatches(island, kNewGame).isEmpty(), qPrintable(where + mismatches(island, kNewGame)));
+      QVERIFY2(mismatches(island, kNewGame).isEmpty(),
+               qPrintable(where + mismatches(island, kNewGame)));
       continue;
     }
 
     // A day that nobody died on: stores and the chosen wear are not below 0,
     // only the day's own project moved, by one, and the items not chosen kept
     // their counters.
-    QVERIFY2(island.Day == before.Day + 1, qPrintable(where + QStringLiteral("Day %1").arg(island.Day)));
-    QVERIFY2(island.Water >= 0 && island.Food >= 0 && island.CurrentDwellingLife() >= 0
-                 && island.CurrentClothesLife() >= 0,
+    QVERIFY2(island.Day == before.Day + 1,
+             qPrintable(where + QStringLiteral("Day %1").arg(island.Day)));
+    QVERIFY2(island.Water >= 0 && island.Food >= 0 && island.CurrentDwellingLife() >= 0 &&
+                 island.CurrentClothesLife() >= 0,
              qPrintable(where + QStringLiteral("below 0 without a death | ") + snapshot(island)));
     for (TAction project : kProjectActions) {
       const auto member = countdownOf(project);

@@ -76,7 +76,8 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
     const TAction action = player.Choose(island);
     days.push_back(DayStart(island, action));
     const std::int32_t day = island.Day;
-    QVERIFY2(island.PerformAction(action), qPrintable(QStringLiteral("day %1: task %2 refused").arg(day).arg(action)));
+    QVERIFY2(island.PerformAction(action),
+             qPrintable(QStringLiteral("day %1: task %2 refused").arg(day).arg(action)));
     QCOMPARE(island.Day, day + 1);
     QCOMPARE(island.Diary().Count(), 2 + 2 * qsizetype(days.size()) + (victories ? 2 : 0));
     if (day % ChunkDays == 0) {
@@ -84,9 +85,10 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
       chunk.restart();
     }
   }
-  QVERIFY2(deaths.isEmpty(), qPrintable(QStringLiteral("died (cause %1) on day %2")
-                                            .arg(deaths.value(0))
-                                            .arg(days.back().Day)));
+  QVERIFY2(
+      deaths.isEmpty(),
+      qPrintable(
+          QStringLiteral("died (cause %1) on day %2").arg(deaths.value(0)).arg(days.back().Day)));
   QCOMPARE(victories, 1);
   QCOMPARE(island.Day - 1, LastDay);
   QCOMPARE(qsizetype(days.size()), qsizetype(LastDay));
@@ -116,7 +118,9 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
   QCOMPARE(lines.first(), Cp1251(QStringLiteral("                     ДНЕВНИК ВЕЛЬМОРА:\r")));
   QCOMPARE(lines[1], QByteArray("\r"));
   QCOMPARE(lines[2], Cp1251(QStringLiteral("1 день: Запасался водой из ручья.\r")));
-  QCOMPARE(lines[3], Cp1251(QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100\r")));
+  QCOMPARE(lines[3],
+           Cp1251(QStringLiteral(
+               "        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100\r")));
   QCOMPARE(lines[lineCount - 4], Cp1251(QStringLiteral("100000 день: Строил лодку.\r")));
   QCOMPARE(lines[lineCount - 2], QByteArray("\r"));
   QCOMPARE(lines.last(), Cp1251(QStringLiteral("На острове прожито 100000 дней!!!\r")));
@@ -136,8 +140,8 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
   QCOMPARE(chunkNs.size(), size_t(LastDay / ChunkDays));
   const qint64 first = Median({chunkNs.begin(), chunkNs.begin() + ComparedChunks});
   const qint64 last = Median({chunkNs.end() - ComparedChunks, chunkNs.end()});
-  qInfo("a thousand days take %.3f ms at the start and %.3f ms at the end (median of %d)", first / 1e6,
-        last / 1e6, ComparedChunks);
+  qInfo("a thousand days take %.3f ms at the start and %.3f ms at the end (median of %d)",
+        first / 1e6, last / 1e6, ComparedChunks);
   QVERIFY2(last < 3 * first, "days get slower as the diary grows");
 }
 

@@ -37,7 +37,8 @@ constexpr int DefaultDays = 90000;
 #endif
 
 const QString Welcome = QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!");
-const QString Undo = QStringLiteral("Жизнь невозможно повернуть назад.\r   И время, блин, не остановишь !!!");
+const QString Undo =
+    QStringLiteral("Жизнь невозможно повернуть назад.\r   И время, блин, не остановишь !!!");
 const QString AskRetry = QStringLiteral("Вы хотите повторить попытку?");
 const QString AskSave = QStringLiteral("Вы хотите сохранить дневник Вельмора?");
 const QString AskAgain = QStringLiteral("Вы хотите ещё раз на остров?");
@@ -45,17 +46,20 @@ const QString AskNewGame = QStringLiteral("Вы хотите начать зан
 const std::map<QString, TDeathCause> DeathMessages = {
     {QStringLiteral("Вы не запаслись водой и умерли от жажды!"), dcThirst},
     {QStringLiteral("Вы не запаслись едой и умерли от голода!"), dcHunger},
-    {QStringLiteral("Вы забыли подремонтировать одежду.\rОна пришла в негодность, вы заболели и умерли!"),
+    {QStringLiteral(
+         "Вы забыли подремонтировать одежду.\rОна пришла в негодность, вы заболели и умерли!"),
      dcClothes},
-    {QStringLiteral("Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"),
+    {QStringLiteral(
+         "Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"),
      dcShelter},
 };
 
 // Every number of the game and the two choices, without the diary.
 struct TFields {
-  std::int32_t Day, Water, Food, BoatDaysLeft, WellDigDaysLeft, WellDaysLeft, TackleDaysLeft, TackleUsesLeft,
-      TackleRepairDaysLeft, HuntGearDaysLeft, FarmDaysLeft, DugoutDaysLeft, HouseDaysLeft, SuitDaysLeft,
-      HidesDaysLeft, HutLife, DugoutLife, HouseLife, PlainLife, SuitLife, HidesLife;
+  std::int32_t Day, Water, Food, BoatDaysLeft, WellDigDaysLeft, WellDaysLeft, TackleDaysLeft,
+      TackleUsesLeft, TackleRepairDaysLeft, HuntGearDaysLeft, FarmDaysLeft, DugoutDaysLeft,
+      HouseDaysLeft, SuitDaysLeft, HidesDaysLeft, HutLife, DugoutLife, HouseLife, PlainLife,
+      SuitLife, HidesLife;
   bool WellInUse, TackleMade, TackleWorn, HuntGearMade, FarmBuilt;
   TDwelling Dwelling;
   TClothes Clothes;
@@ -63,12 +67,34 @@ struct TFields {
 };
 
 TFields Capture(const TIsland &s) {
-  return {s.Day,           s.Water,          s.Food,           s.BoatDaysLeft,     s.WellDigDaysLeft,
-          s.WellDaysLeft,  s.TackleDaysLeft, s.TackleUsesLeft, s.TackleRepairDaysLeft, s.HuntGearDaysLeft,
-          s.FarmDaysLeft,  s.DugoutDaysLeft, s.HouseDaysLeft,  s.SuitDaysLeft,     s.HidesDaysLeft,
-          s.HutLife,       s.DugoutLife,     s.HouseLife,      s.PlainLife,        s.SuitLife,
-          s.HidesLife,     s.WellInUse,      s.TackleMade,     s.TackleWorn,       s.HuntGearMade,
-          s.FarmBuilt,     s.Dwelling,       s.Clothes};
+  return {s.Day,
+          s.Water,
+          s.Food,
+          s.BoatDaysLeft,
+          s.WellDigDaysLeft,
+          s.WellDaysLeft,
+          s.TackleDaysLeft,
+          s.TackleUsesLeft,
+          s.TackleRepairDaysLeft,
+          s.HuntGearDaysLeft,
+          s.FarmDaysLeft,
+          s.DugoutDaysLeft,
+          s.HouseDaysLeft,
+          s.SuitDaysLeft,
+          s.HidesDaysLeft,
+          s.HutLife,
+          s.DugoutLife,
+          s.HouseLife,
+          s.PlainLife,
+          s.SuitLife,
+          s.HidesLife,
+          s.WellInUse,
+          s.TackleMade,
+          s.TackleWorn,
+          s.HuntGearMade,
+          s.FarmBuilt,
+          s.Dwelling,
+          s.Clothes};
 }
 
 // A game as it begins.
@@ -142,8 +168,10 @@ const TTaskButton TaskButtons[] = {
     {7, acCleanWell, [](const TIsland &s) { return s.WellInUse; }},
     {8, acMakeTackle, [](const TIsland &s) { return !s.TackleMade; }},
     {9, acHunt, [](const TIsland &s) { return s.HuntGearMade; }},
-    {10, acRepairTackle, [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleUsesLeft == 0; }},
-    {11, acFish, [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleRepairDaysLeft == 0; }},
+    {10, acRepairTackle,
+     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleUsesLeft == 0; }},
+    {11, acFish,
+     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleRepairDaysLeft == 0; }},
     {12, acMakeHuntGear, [](const TIsland &s) { return !s.HuntGearMade; }},
     {13, acBuildFarm, [](const TIsland &s) { return !s.FarmBuilt; }},
     {14, acWorkFarm, [](const TIsland &s) { return s.FarmBuilt; }},
@@ -171,8 +199,8 @@ const TPair Pairs[] = {
     {"Label14", "Edit8", [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
     {"Label15", "Edit10", [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
 };
-const char *const AlwaysShown[] = {"Edit1",  "Edit14", "Label1", "Edit2",  "Label4",
-                                   "Edit3",  "Label8", "Edit9",  "Label16", "Edit5"};
+const char *const AlwaysShown[] = {"Edit1", "Edit14", "Label1", "Edit2",   "Label4",
+                                   "Edit3", "Label8", "Edit9",  "Label16", "Edit5"};
 
 // The radio buttons: which may be chosen, and what each one chooses.
 struct TRadio {
@@ -218,8 +246,8 @@ enum TAwait {
 enum TEvent { evTask, evRadio, evNewGame, evUndo, evAbout, evExit, evClose };
 
 struct TTally {
-  int Days = 0, Games = 0, Wins = 0, Runs = 1, SavesOk = 0, SavesFailed = 0, SavesCancelled = 0, Menu = 0,
-      RadioClicks = 0, MouseClicks = 0;
+  int Days = 0, Games = 0, Wins = 0, Runs = 1, SavesOk = 0, SavesFailed = 0, SavesCancelled = 0,
+      Menu = 0, RadioClicks = 0, MouseClicks = 0;
   // How many events left the game in each state worth seeing on the screen.
   std::map<QString, int> Seen;
   std::map<TDeathCause, int> Deaths;
@@ -227,7 +255,8 @@ struct TTally {
 
 class TRandomPlay {
 public:
-  TRandomPlay(std::uint64_t seed, const QString &folder) : FSeed(seed), FRandom(seed), FFolder(folder) {
+  TRandomPlay(std::uint64_t seed, const QString &folder)
+      : FSeed(seed), FRandom(seed), FFolder(folder) {
     FDialogs.OnInfo = [this](const QString &text) { Info(text); };
     FDialogs.OnQuestion = [this](const QString &text) { return Question(text); };
     FDialogs.OnSave = [this](const QString &lastPath) { return Save(lastPath); };
@@ -307,7 +336,8 @@ private:
     QPushButton *button = FButtons[row.Button];
     Trace(QStringLiteral("day %1: BitBtn%2").arg(Island().Day).arg(row.Button));
     if (!button->isEnabled() || !button->isVisible())
-      return Fail(QStringLiteral("the player wants BitBtn%1, which is not enabled").arg(row.Button));
+      return Fail(
+          QStringLiteral("the player wants BitBtn%1, which is not enabled").arg(row.Button));
     FEvent = evTask;
     FAction = action;
     ++FTally.Days;
@@ -376,8 +406,10 @@ private:
     CheckDisplay();
     CheckFlags();
     if (text == Welcome) {
-      Expect(Capture(s) == FreshGame, [] { return QStringLiteral("the new game does not start from its values"); });
-      Expect(s.Diary().Count() == 2, [] { return QStringLiteral("the new diary is not its header alone"); });
+      Expect(Capture(s) == FreshGame,
+             [] { return QStringLiteral("the new game does not start from its values"); });
+      Expect(s.Diary().Count() == 2,
+             [] { return QStringLiteral("the new diary is not its header alone"); });
       CheckList();
       ++FWelcomes;
       ++FTally.Games;
@@ -391,11 +423,12 @@ private:
         return Fail(QStringLiteral("a death out of turn"));
       const TDeathCause cause = death->second;
       // The message names what ran out, and the display shows it run out.
-      const bool shown = cause == dcThirst   ? s.Water < 0
-                         : cause == dcHunger ? s.Food < 0 && s.Day > 2
+      const bool shown = cause == dcThirst    ? s.Water < 0
+                         : cause == dcHunger  ? s.Food < 0 && s.Day > 2
                          : cause == dcShelter ? ChosenDwellingLife(s) < 0
                                               : ChosenClothesLife(s) < 0;
-      Expect(shown, [&] { return QStringLiteral("death message %1 with nothing run out of").arg(cause); });
+      Expect(shown,
+             [&] { return QStringLiteral("death message %1 with nothing run out of").arg(cause); });
       ++FTally.Deaths[cause];
       CheckList();
       FAwait = awRetry;
@@ -404,12 +437,14 @@ private:
     if (text.startsWith(QStringLiteral("Поздравляю!!!\r"))) {
       if (FAwait != awFree || FEvent != evTask)
         return Fail(QStringLiteral("a congratulation out of turn"));
-      Expect(text == QStringLiteral("Поздравляю!!!\rВы прожили на острове %1 дней!!!").arg(s.Day - 1),
+      Expect(text ==
+                 QStringLiteral("Поздравляю!!!\rВы прожили на острове %1 дней!!!").arg(s.Day - 1),
              [&] { return QStringLiteral("the congratulation counts the days wrong"); });
       Expect(s.BoatDaysLeft < 1, [] { return QStringLiteral("a win with the boat unfinished"); });
       const qsizetype n = s.Diary().Count();
       Expect(n >= 4 && s.Diary().Line(n - 2).isEmpty() &&
-                 s.Diary().Line(n - 1) == QStringLiteral("На острове прожито %1 дней!!!").arg(s.Day - 1),
+                 s.Diary().Line(n - 1) ==
+                     QStringLiteral("На острове прожито %1 дней!!!").arg(s.Day - 1),
              [] { return QStringLiteral("the diary does not end with the victory lines"); });
       CheckList();
       ++FTally.Wins;
@@ -417,12 +452,14 @@ private:
       return;
     }
     if (text == Undo) {
-      Expect(FAwait == awFree && FEvent == evUndo, [] { return QStringLiteral("the undo message out of turn"); });
+      Expect(FAwait == awFree && FEvent == evUndo,
+             [] { return QStringLiteral("the undo message out of turn"); });
       FAwait = awNothing;
       return;
     }
     if (text.startsWith(QStringLiteral("Не могу сохранить дневник в "))) {
-      Expect(FAwait == awSaveFailed, [] { return QStringLiteral("a failed save that should have saved"); });
+      Expect(FAwait == awSaveFailed,
+             [] { return QStringLiteral("a failed save that should have saved"); });
       Expect(text == QStringLiteral("Не могу сохранить дневник в %1").arg(FSavePath),
              [&] { return QStringLiteral("the failure message names another path: ") + text; });
       FAwait = awAgain;
@@ -451,11 +488,13 @@ private:
         Fail(QStringLiteral("no failure message after a save that cannot succeed"));
         return false;
       }
-      Expect(FAwait == awAgain, [] { return QStringLiteral("the play-again question out of turn"); });
+      Expect(FAwait == awAgain,
+             [] { return QStringLiteral("the play-again question out of turn"); });
       CheckSavedFile();
       yes = Chance(0.9);
     } else if (text == AskNewGame) {
-      Expect(FAwait == awFree && FEvent == evNewGame, [] { return QStringLiteral("the new-game question out of turn"); });
+      Expect(FAwait == awFree && FEvent == evNewGame,
+             [] { return QStringLiteral("the new-game question out of turn"); });
       yes = Chance(0.4);
     } else {
       Fail(QStringLiteral("an unknown question: ") + text);
@@ -473,7 +512,8 @@ private:
     Trace(QStringLiteral("  save dialog: ") + lastPath);
     Expect(FAwait == awSaveDialog, [] { return QStringLiteral("the save dialog out of turn"); });
     Expect(lastPath == FLastSavePath, [&] {
-      return QStringLiteral("the save dialog starts with \"%1\", not the last path \"%2\"").arg(lastPath, FLastSavePath);
+      return QStringLiteral("the save dialog starts with \"%1\", not the last path \"%2\"")
+          .arg(lastPath, FLastSavePath);
     });
     FDiaryAtSave = Island().Diary().Bytes();
     const int roll = Pick(100);
@@ -506,7 +546,8 @@ private:
 
   void About() {
     Trace(QStringLiteral("  about"));
-    Expect(FAwait == awFree && FEvent == evAbout, [] { return QStringLiteral("the About box out of turn"); });
+    Expect(FAwait == awFree && FEvent == evAbout,
+           [] { return QStringLiteral("the About box out of turn"); });
     FAwait = awNothing;
   }
 
@@ -558,7 +599,8 @@ private:
       TFields expected = FBefore;
       expected.Dwelling = FDwellingRadio == 2 ? dwDugout : FDwellingRadio == 3 ? dwHouse : dwHut;
       expected.Clothes = FClothesRadio == 5 ? ctSuit : FClothesRadio == 6 ? ctHides : ctPlain;
-      Expect(now == expected, [] { return QStringLiteral("choosing by a radio button changed the game"); });
+      Expect(now == expected,
+             [] { return QStringLiteral("choosing by a radio button changed the game"); });
       Expect(sameDiary && s.Diary().Count() == FCountBefore,
              [] { return QStringLiteral("choosing by a radio button wrote to the diary"); });
       break;
@@ -583,44 +625,59 @@ private:
   void CheckDay(const TFields &now) {
     const TIsland &s = Island();
     const TAction a = FAction;
-    Expect(now.Day == FBefore.Day + 1, [] { return QStringLiteral("a task did not take exactly one day"); });
+    Expect(now.Day == FBefore.Day + 1,
+           [] { return QStringLiteral("a task did not take exactly one day"); });
     const struct {
       const char *Name;
       std::int32_t TFields::*Field;
       TAction Task;
     } countdowns[] = {
-        {"boat", &TFields::BoatDaysLeft, acBuildBoat},        {"well", &TFields::WellDigDaysLeft, acDigWell},
-        {"tackle", &TFields::TackleDaysLeft, acMakeTackle},   {"hunting gear", &TFields::HuntGearDaysLeft, acMakeHuntGear},
-        {"farm", &TFields::FarmDaysLeft, acBuildFarm},        {"dugout", &TFields::DugoutDaysLeft, acDigDugout},
-        {"house", &TFields::HouseDaysLeft, acBuildHouse},     {"suit", &TFields::SuitDaysLeft, acSewSuit},
+        {"boat", &TFields::BoatDaysLeft, acBuildBoat},
+        {"well", &TFields::WellDigDaysLeft, acDigWell},
+        {"tackle", &TFields::TackleDaysLeft, acMakeTackle},
+        {"hunting gear", &TFields::HuntGearDaysLeft, acMakeHuntGear},
+        {"farm", &TFields::FarmDaysLeft, acBuildFarm},
+        {"dugout", &TFields::DugoutDaysLeft, acDigDugout},
+        {"house", &TFields::HouseDaysLeft, acBuildHouse},
+        {"suit", &TFields::SuitDaysLeft, acSewSuit},
         {"hides", &TFields::HidesDaysLeft, acSewHides},
     };
     for (const auto &c : countdowns)
-      Expect(now.*c.Field == FBefore.*c.Field - (a == c.Task ? 1 : 0),
-             [&] { return QStringLiteral("the %1 countdown went from %2 to %3").arg(c.Name).arg(FBefore.*c.Field).arg(now.*c.Field); });
+      Expect(now.*c.Field == FBefore.*c.Field - (a == c.Task ? 1 : 0), [&] {
+        return QStringLiteral("the %1 countdown went from %2 to %3")
+            .arg(c.Name)
+            .arg(FBefore.*c.Field)
+            .arg(now.*c.Field);
+      });
     const struct {
       std::int32_t TFields::*Life;
       bool Chosen;
     } resting[] = {
-        {&TFields::HutLife, FBefore.Dwelling == dwHut},     {&TFields::DugoutLife, FBefore.Dwelling == dwDugout},
-        {&TFields::HouseLife, FBefore.Dwelling == dwHouse}, {&TFields::PlainLife, FBefore.Clothes == ctPlain},
-        {&TFields::SuitLife, FBefore.Clothes == ctSuit},    {&TFields::HidesLife, FBefore.Clothes == ctHides},
+        {&TFields::HutLife, FBefore.Dwelling == dwHut},
+        {&TFields::DugoutLife, FBefore.Dwelling == dwDugout},
+        {&TFields::HouseLife, FBefore.Dwelling == dwHouse},
+        {&TFields::PlainLife, FBefore.Clothes == ctPlain},
+        {&TFields::SuitLife, FBefore.Clothes == ctSuit},
+        {&TFields::HidesLife, FBefore.Clothes == ctHides},
     };
     for (const auto &r : resting)
       if (!r.Chosen)
-        Expect(now.*r.Life == FBefore.*r.Life, [] { return QStringLiteral("a dwelling or clothes not in use wore"); });
+        Expect(now.*r.Life == FBefore.*r.Life,
+               [] { return QStringLiteral("a dwelling or clothes not in use wore"); });
 
     // A won game never gets here: it goes on to a new game or the program ends.
     const TDiary &diary = s.Diary();
     const qsizetype grown = diary.Count() - FCountBefore;
     if (diary.Generation() != FGenerationBefore || grown != 2)
       return Fail(QStringLiteral("the diary grew by %1 lines in a day").arg(grown));
-    const QStringList entry = DiaryEntry({FBefore.Day, FBefore.Water, FBefore.WellDaysLeft, FBefore.Food,
-                                          Life(FBefore, FBefore.Dwelling), Life(FBefore, FBefore.Clothes),
-                                          FBefore.BoatDaysLeft, FBefore.WellInUse, a});
+    const QStringList entry =
+        DiaryEntry({FBefore.Day, FBefore.Water, FBefore.WellDaysLeft, FBefore.Food,
+                    Life(FBefore, FBefore.Dwelling), Life(FBefore, FBefore.Clothes),
+                    FBefore.BoatDaysLeft, FBefore.WellInUse, a});
     for (int i = 0; i < 2; ++i)
       Expect(diary.Line(FCountBefore + i) == entry[i], [&] {
-        return QStringLiteral("diary line \"%1\", not \"%2\"").arg(diary.Line(FCountBefore + i), entry[i]);
+        return QStringLiteral("diary line \"%1\", not \"%2\"")
+            .arg(diary.Line(FCountBefore + i), entry[i]);
       });
   }
 
@@ -636,11 +693,16 @@ private:
       const char *State;
       bool Now;
     } states[] = {
-        {"well in use", s.WellInUse && s.WellDaysLeft > 0}, {"well exhausted", s.WellInUse && s.WellDaysLeft == 0},
-        {"tackle in use", s.TackleMade && !s.TackleWorn},  {"tackle under repair", s.TackleWorn},
-        {"hunting gear made", s.HuntGearMade},              {"farm built", s.FarmBuilt},
-        {"in the dugout", s.Dwelling == dwDugout},          {"in the house", s.Dwelling == dwHouse},
-        {"in the suit", s.Clothes == ctSuit},               {"in the hides", s.Clothes == ctHides},
+        {"well in use", s.WellInUse && s.WellDaysLeft > 0},
+        {"well exhausted", s.WellInUse && s.WellDaysLeft == 0},
+        {"tackle in use", s.TackleMade && !s.TackleWorn},
+        {"tackle under repair", s.TackleWorn},
+        {"hunting gear made", s.HuntGearMade},
+        {"farm built", s.FarmBuilt},
+        {"in the dugout", s.Dwelling == dwDugout},
+        {"in the house", s.Dwelling == dwHouse},
+        {"in the suit", s.Clothes == ctSuit},
+        {"in the hides", s.Clothes == ctHides},
     };
     for (const auto &state : states)
       if (state.Now)
@@ -654,20 +716,29 @@ private:
       const QString text = FEdits[f.Edit]->text();
       const std::int32_t value = f.Value(s);
       if (text != QString::number(value))
-        return Fail(QStringLiteral("%1 shows \"%2\", not %3").arg(QLatin1String(f.Edit), text).arg(value));
+        return Fail(
+            QStringLiteral("%1 shows \"%2\", not %3").arg(QLatin1String(f.Edit), text).arg(value));
     }
     for (const TTaskButton &row : TaskButtons)
       if (FButtons[row.Button]->isEnabled() != row.Available(s))
-        return Fail(QStringLiteral("BitBtn%1 is %2").arg(row.Button).arg(row.Available(s) ? "disabled" : "enabled"));
+        return Fail(QStringLiteral("BitBtn%1 is %2")
+                        .arg(row.Button)
+                        .arg(row.Available(s) ? "disabled" : "enabled"));
     for (const TRadio &radio : Radios) {
       QRadioButton *button = FRadios[radio.Number];
       if (button->isEnabled() != radio.Enabled(s))
-        return Fail(QStringLiteral("RadioButton%1 is %2").arg(radio.Number).arg(radio.Enabled(s) ? "disabled" : "enabled"));
+        return Fail(QStringLiteral("RadioButton%1 is %2")
+                        .arg(radio.Number)
+                        .arg(radio.Enabled(s) ? "disabled" : "enabled"));
       const bool checked = radio.Number == FDwellingRadio || radio.Number == FClothesRadio;
       if (button->isChecked() != checked)
-        return Fail(QStringLiteral("RadioButton%1 is %2").arg(radio.Number).arg(checked ? "unchecked" : "checked"));
+        return Fail(QStringLiteral("RadioButton%1 is %2")
+                        .arg(radio.Number)
+                        .arg(checked ? "unchecked" : "checked"));
     }
-    const TDwelling dwelling = FDwellingRadio == 2 ? dwDugout : FDwellingRadio == 3 ? dwHouse : dwHut;
+    const TDwelling dwelling = FDwellingRadio == 2   ? dwDugout
+                               : FDwellingRadio == 3 ? dwHouse
+                                                     : dwHut;
     const TClothes clothes = FClothesRadio == 5 ? ctSuit : FClothesRadio == 6 ? ctHides : ctPlain;
     if (s.Dwelling != dwelling || s.Clothes != clothes)
       return Fail(QStringLiteral("the island's choice differs from the checked radio buttons"));
@@ -675,23 +746,30 @@ private:
       const bool shown = pair.Shown(s);
       for (QWidget *w : {FWidgets[pair.Label], FWidgets[pair.Edit]})
         if (w->isHidden() == shown || w->isEnabled() != shown)
-          return Fail(QStringLiteral("%1 is %2").arg(w->objectName()).arg(
-              shown ? "hidden or disabled" : "shown or enabled"));
+          return Fail(QStringLiteral("%1 is %2")
+                          .arg(w->objectName())
+                          .arg(shown ? "hidden or disabled" : "shown or enabled"));
     }
     for (const char *name : AlwaysShown)
       if (FWidgets[name]->isHidden())
         return Fail(QStringLiteral("%1 is hidden").arg(QLatin1String(name)));
     if (FList->count() != s.Diary().Count())
-      return Fail(QStringLiteral("the list has %1 lines, the diary %2").arg(FList->count()).arg(s.Diary().Count()));
+      return Fail(QStringLiteral("the list has %1 lines, the diary %2")
+                      .arg(FList->count())
+                      .arg(s.Diary().Count()));
   }
 
   void CheckList() {
     const TDiary &diary = Island().Diary();
     if (FList->count() != diary.Count())
-      return Fail(QStringLiteral("the list has %1 lines, the diary %2").arg(FList->count()).arg(diary.Count()));
+      return Fail(QStringLiteral("the list has %1 lines, the diary %2")
+                      .arg(FList->count())
+                      .arg(diary.Count()));
     for (int i = 0; i < FList->count(); ++i)
       if (FList->item(i)->text() != diary.Line(i))
-        return Fail(QStringLiteral("list line %1 is \"%2\", the diary's \"%3\"").arg(i).arg(FList->item(i)->text(), diary.Line(i)));
+        return Fail(QStringLiteral("list line %1 is \"%2\", the diary's \"%3\"")
+                        .arg(i)
+                        .arg(FList->item(i)->text(), diary.Line(i)));
   }
 
   // Finished work and the flags agree, and the bounded counters stay in
@@ -708,7 +786,8 @@ private:
         {"FarmBuilt exactly when the farm is built", s.FarmBuilt == (s.FarmDaysLeft == 0)},
         {"TackleWorn exactly when no use is left", s.TackleWorn == (s.TackleUsesLeft == 0)},
         {"a repair of 1 to 7 days exactly while worn",
-         s.TackleWorn ? s.TackleRepairDaysLeft >= 1 && s.TackleRepairDaysLeft <= 7 : s.TackleRepairDaysLeft == 0},
+         s.TackleWorn ? s.TackleRepairDaysLeft >= 1 && s.TackleRepairDaysLeft <= 7
+                      : s.TackleRepairDaysLeft == 0},
         {"the well's days between 0 and 20", s.WellDaysLeft >= 0 && s.WellDaysLeft <= 20},
         {"the tackle's uses between 0 and 12", s.TackleUsesLeft >= 0 && s.TackleUsesLeft <= 12},
         {"the dugout chosen only when dug", s.Dwelling != dwDugout || s.DugoutDaysLeft == 0},
@@ -746,9 +825,11 @@ private:
     };
     for (const auto &r : ranges)
       if (r.Value < r.Low || r.Value > r.High)
-        return Fail(QStringLiteral("%1 at %2 between days").arg(QLatin1String(r.Name)).arg(r.Value));
-    Expect(s.Diary().Count() == 2 + 2 * qsizetype(s.Day - 1),
-           [&] { return QStringLiteral("%1 diary lines on day %2").arg(s.Diary().Count()).arg(s.Day); });
+        return Fail(
+            QStringLiteral("%1 at %2 between days").arg(QLatin1String(r.Name)).arg(r.Value));
+    Expect(s.Diary().Count() == 2 + 2 * qsizetype(s.Day - 1), [&] {
+      return QStringLiteral("%1 diary lines on day %2").arg(s.Diary().Count()).arg(s.Day);
+    });
   }
 
   // ----- the run -----
@@ -797,7 +878,8 @@ private:
     for (const char *name : AlwaysShown)
       FWidgets[name] = Find<QWidget>(name);
     for (const TTaskButton &row : TaskButtons)
-      FButtons[row.Button] = Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
+      FButtons[row.Button] =
+          Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
     for (int n = 1; n <= 6; ++n)
       FRadios[n] = Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(n).toLatin1());
     FList = Find<QListWidget>("List");
@@ -905,12 +987,16 @@ void TestRandomPlay::randomGames_keepWindowAndModelInStep() {
   TRandomPlay play(seed, folder.path());
   const QString failure = play.Play(days);
   const TTally &t = play.Tally();
-  qInfo("seed %llu: %d days in %.1f s: %d games, %d won, deaths by thirst %d, hunger %d, clothes %d, shelter %d; "
-        "%d runs; saves %d, failed %d, cancelled %d; %d radio clicks, %d menu items, %d mouse clicks",
-        seed, t.Days, timer.elapsed() / 1000.0, t.Games, t.Wins, t.Deaths.count(dcThirst) ? t.Deaths.at(dcThirst) : 0,
-        t.Deaths.count(dcHunger) ? t.Deaths.at(dcHunger) : 0, t.Deaths.count(dcClothes) ? t.Deaths.at(dcClothes) : 0,
-        t.Deaths.count(dcShelter) ? t.Deaths.at(dcShelter) : 0, t.Runs, t.SavesOk, t.SavesFailed, t.SavesCancelled,
-        t.RadioClicks, t.Menu, t.MouseClicks);
+  qInfo(
+      "seed %llu: %d days in %.1f s: %d games, %d won, deaths by thirst %d, hunger %d, clothes %d, "
+      "shelter %d; "
+      "%d runs; saves %d, failed %d, cancelled %d; %d radio clicks, %d menu items, %d mouse clicks",
+      seed, t.Days, timer.elapsed() / 1000.0, t.Games, t.Wins,
+      t.Deaths.count(dcThirst) ? t.Deaths.at(dcThirst) : 0,
+      t.Deaths.count(dcHunger) ? t.Deaths.at(dcHunger) : 0,
+      t.Deaths.count(dcClothes) ? t.Deaths.at(dcClothes) : 0,
+      t.Deaths.count(dcShelter) ? t.Deaths.at(dcShelter) : 0, t.Runs, t.SavesOk, t.SavesFailed,
+      t.SavesCancelled, t.RadioClicks, t.Menu, t.MouseClicks);
   QString seen;
   for (const auto &[state, count] : t.Seen)
     seen += QStringLiteral("%1 %2, ").arg(state).arg(count);
@@ -923,11 +1009,14 @@ void TestRandomPlay::randomGames_keepWindowAndModelInStep() {
   if (days >= 2000) {
     QVERIFY2(t.Wins > 0, "no game was won");
     QVERIFY2(t.Deaths.size() == 4, "not every kind of death came up");
-    QVERIFY2(t.SavesOk > 0 && t.SavesFailed > 0 && t.SavesCancelled > 0, "not every kind of save came up");
+    QVERIFY2(t.SavesOk > 0 && t.SavesFailed > 0 && t.SavesCancelled > 0,
+             "not every kind of save came up");
     QVERIFY2(t.Runs > 1, "the program was never left");
-    for (const char *state : {"well in use", "well exhausted", "tackle in use", "tackle under repair", "hunting gear made",
-                              "farm built", "in the dugout", "in the house", "in the suit", "in the hides"})
-      QVERIFY2(t.Seen.count(QLatin1String(state)), qPrintable(QStringLiteral("never %1").arg(QLatin1String(state))));
+    for (const char *state : {"well in use", "well exhausted", "tackle in use",
+                              "tackle under repair", "hunting gear made", "farm built",
+                              "in the dugout", "in the house", "in the suit", "in the hides"})
+      QVERIFY2(t.Seen.count(QLatin1String(state)),
+               qPrintable(QStringLiteral("never %1").arg(QLatin1String(state))));
   }
 }
 

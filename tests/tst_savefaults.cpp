@@ -3,9 +3,9 @@
 // names. A save either writes the whole diary or leaves everything on disk as
 // it was, and it never changes the diary; after a win the player is told of a
 // failed save and asked to play again either way.
+#include "Diary.h"
 #include "Main.h"
 #include "ScriptedDialogs.h"
-#include "Diary.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,15 +30,15 @@ namespace {
 
 // What stands at the save path, or around it, before the save.
 enum TSetup {
-  suNothing,             // a new file in a writable folder
-  suMissingFolder,       // the file's folder does not exist
-  suExistingFile,        // a writable file with older, longer text
-  suReadOnlyFile,        // an existing file without write permission
-  suFolderAtPath,        // the path names a folder, with a file inside
-  suReadOnlyFolder,      // a new file in a folder without write permission
-  suReadOnlyFolderFile,  // a writable file in a folder without write permission
-  suDevFull,             // a device on which every write fails: the disk is full
-  suFileSizeLimit,       // a regular file that cannot grow: the disk fills up mid-write
+  suNothing,            // a new file in a writable folder
+  suMissingFolder,      // the file's folder does not exist
+  suExistingFile,       // a writable file with older, longer text
+  suReadOnlyFile,       // an existing file without write permission
+  suFolderAtPath,       // the path names a folder, with a file inside
+  suReadOnlyFolder,     // a new file in a folder without write permission
+  suReadOnlyFolderFile, // a writable file in a folder without write permission
+  suDevFull,            // a device on which every write fails: the disk is full
+  suFileSizeLimit,      // a regular file that cannot grow: the disk fills up mid-write
 };
 
 } // namespace
@@ -130,7 +130,9 @@ private:
 TDiary WonGameDiary() {
   TDiary diary;
   for (int day = 1; day <= 12; ++day)
-    diary.AddEntry(day, day % 2 ? QStringLiteral("Запасался водой из ручья") : QStringLiteral("Собирал фрукты"),
+    diary.AddEntry(day,
+                   day % 2 ? QStringLiteral("Запасался водой из ручья")
+                           : QStringLiteral("Собирал фрукты"),
                    day, day > 6, 20 - day, -1, 6 - day, 10 - day, 100 - day);
   diary.AddVictory(12);
   return diary;
@@ -193,7 +195,8 @@ QString Prepare(TSetup setup, const QString &dir, const QString &fileName) {
   case suReadOnlyFile:
     WriteFile(root.filePath(fileName), OldText + OldText + OldText);
     if (setup == suReadOnlyFile)
-      QFile::setPermissions(root.filePath(fileName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+      QFile::setPermissions(root.filePath(fileName),
+                            QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     break;
   case suFolderAtPath:
     root.mkdir(fileName);
@@ -308,14 +311,16 @@ void TestSaveFaults::Cases() {
   const QString plain = QStringLiteral("Дневник.txt");
   QTest::newRow("new file") << suNothing << plain << true << false;
   QTest::newRow("name with spaces, Cyrillic and emoji")
-      << suNothing << QStringLiteral("Мой дневник 🏝️ на острове ⛵.txt") << true << false;
+      << suNothing << QStringLiteral("Мой дневник 🏝️ на острове ⛵.txt")
+      << true << false;
   QTest::newRow("name of 255 bytes")
       << suNothing << NameOfBytes(255) << UnnamedTemporaryFiles(QDir::tempPath()) << false;
   QTest::newRow("name of 256 bytes") << suNothing << NameOfBytes(256) << false << false;
   QTest::newRow("existing file is replaced whole") << suExistingFile << plain << true << false;
   QTest::newRow("folder does not exist") << suMissingFolder << plain << false << false;
   QTest::newRow("read-only file") << suReadOnlyFile << plain << false << false;
-  QTest::newRow("path is a folder") << suFolderAtPath << QStringLiteral("Дневник") << false << false;
+  QTest::newRow("path is a folder")
+      << suFolderAtPath << QStringLiteral("Дневник") << false << false;
   QTest::newRow("folder without write permission") << suReadOnlyFolder << plain << false << true;
   QTest::newRow("writable file in a folder without write permission")
       << suReadOnlyFolderFile << plain << true << true;
@@ -361,7 +366,8 @@ void TestSaveFaults::writeToFile_savesAllOrLeavesEverything() {
     QCOMPARE(ReadFile(path), diaryBefore);
     // The file has exactly the name asked for, and nothing else was left beside it.
     const QFileInfo info(path);
-    const QStringList beside = info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList beside =
+        info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(beside, QStringList{info.fileName()});
   } else {
     QCOMPARE(Snapshot(dir.path()), before);
@@ -393,7 +399,8 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   TSaveDialogs dialogs;
   TMainForm form(&dialogs);
   dialogs.Diary = &form.Island().Diary();
-  QCOMPARE(dialogs.Take(), QStringList{QStringLiteral("Info: Добро пожаловать на необитаемый остров, Вельмор!!!")});
+  QCOMPARE(dialogs.Take(),
+           QStringList{QStringLiteral("Info: Добро пожаловать на необитаемый остров, Вельмор!!!")});
 
   // The player and the full disk exist only while the diary is written.
   std::optional<TPlayer> player;

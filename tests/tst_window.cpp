@@ -21,14 +21,16 @@
 
 namespace {
 
-const QStringList TaskButtons = {
-    "BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",  "BitBtn6",
-    "BitBtn7",  "BitBtn8",  "BitBtn9",  "BitBtn10", "BitBtn11", "BitBtn12",
-    "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn16", "BitBtn18", "BitBtn19"};
+const QStringList TaskButtons = {"BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",
+                                 "BitBtn6",  "BitBtn7",  "BitBtn8",  "BitBtn9",  "BitBtn10",
+                                 "BitBtn11", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15",
+                                 "BitBtn16", "BitBtn18", "BitBtn19"};
 
 // Colours compared as plain RGB: a grabbed image and a palette need not agree
 // on how a colour is specified.
-QRgb Pixel(QWidget *widget, QPoint at) { return widget->grab().toImage().pixel(at); }
+QRgb Pixel(QWidget *widget, QPoint at) {
+  return widget->grab().toImage().pixel(at);
+}
 
 // Whether some pixel of the widget has nearly this colour: smoothed glyphs
 // of 11 pixels need not cover any pixel fully.
@@ -51,8 +53,8 @@ class TWindowTest : public QObject {
 
 private slots:
   void initTestCase() {
-    qInfo("window font in use: %s, %d px",
-          qPrintable(QFontInfo(GameFont()).family()), QFontInfo(GameFont()).pixelSize());
+    qInfo("window font in use: %s, %d px", qPrintable(QFontInfo(GameFont()).family()),
+          QFontInfo(GameFont()).pixelSize());
   }
 
   // The game is laid out in pixels: the client area below the menu must be
@@ -82,7 +84,8 @@ private slots:
     const QRect screen = form.screen()->geometry();
     // Centred on its screen, give or take the frame that the desktop adds.
     const QPoint offCentre = form.frameGeometry().center() - screen.center();
-    QVERIFY2(offCentre.manhattanLength() <= 8, qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 8,
+             qPrintable(QString("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
   }
 
   // Every control sits in its own container under its own name, as the
@@ -90,17 +93,30 @@ private slots:
   void controlsSitInTheirContainers_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("children");
-    QTest::newRow("client area") << "ClientArea" << QStringList{"Bevel5", "Panel1", "List", "GroupBox15"};
-    QTest::newRow("status panel") << "Panel1" << QStringList{"GroupBox1", "GroupBox14", "GroupBox2", "GroupBox3", "GroupBox9", "GroupBox5"};
+    QTest::newRow("client area") << "ClientArea"
+                                 << QStringList{"Bevel5", "Panel1", "List", "GroupBox15"};
+    QTest::newRow("status panel") << "Panel1"
+                                  << QStringList{"GroupBox1", "GroupBox14", "GroupBox2",
+                                                 "GroupBox3", "GroupBox9",  "GroupBox5"};
     QTest::newRow("day") << "GroupBox1" << QStringList{"Edit1"};
     QTest::newRow("boat") << "GroupBox14" << QStringList{"Edit14"};
-    QTest::newRow("water") << "GroupBox2" << QStringList{"Label1", "Edit2", "Label2", "Edit7", "Label3", "Edit15"};
-    QTest::newRow("food") << "GroupBox3" << QStringList{"Label4", "Edit3", "Label6", "Edit13", "Label7", "Edit16", "Label9", "Edit17", "Label10", "Edit12", "Label5", "Edit11"};
-    QTest::newRow("dwelling") << "GroupBox9" << QStringList{"Label8", "Edit9", "Label11", "Edit4", "Label13", "Edit6"};
-    QTest::newRow("clothes") << "GroupBox5" << QStringList{"Label16", "Edit5", "Label14", "Edit8", "Label15", "Edit10"};
-    QTest::newRow("task panel") << "GroupBox15" << (QStringList{"Bevel1", "Bevel2", "Bevel3", "Bevel4", "GroupBox4", "GroupBox6"} + TaskButtons);
-    QTest::newRow("dwelling choice") << "GroupBox4" << QStringList{"RadioButton1", "RadioButton2", "RadioButton3"};
-    QTest::newRow("clothes choice") << "GroupBox6" << QStringList{"RadioButton4", "RadioButton5", "RadioButton6"};
+    QTest::newRow("water") << "GroupBox2"
+                           << QStringList{"Label1", "Edit2", "Label2", "Edit7", "Label3", "Edit15"};
+    QTest::newRow("food") << "GroupBox3" << QStringList{"Label4",  "Edit3",  "Label6", "Edit13",
+                                                        "Label7",  "Edit16", "Label9", "Edit17",
+                                                        "Label10", "Edit12", "Label5", "Edit11"};
+    QTest::newRow("dwelling") << "GroupBox9" << QStringList{"Label8", "Edit9",   "Label11",
+                                                            "Edit4",  "Label13", "Edit6"};
+    QTest::newRow("clothes") << "GroupBox5" << QStringList{"Label16", "Edit5",   "Label14",
+                                                           "Edit8",   "Label15", "Edit10"};
+    QTest::newRow("task panel") << "GroupBox15"
+                                << (QStringList{"Bevel1", "Bevel2", "Bevel3", "Bevel4", "GroupBox4",
+                                                "GroupBox6"} +
+                                    TaskButtons);
+    QTest::newRow("dwelling choice")
+        << "GroupBox4" << QStringList{"RadioButton1", "RadioButton2", "RadioButton3"};
+    QTest::newRow("clothes choice")
+        << "GroupBox6" << QStringList{"RadioButton4", "RadioButton5", "RadioButton6"};
   }
   void controlsSitInTheirContainers() {
     QFETCH(QString, parent);
@@ -108,12 +124,18 @@ private slots:
     TGame game;
     QWidget *container = game.Get(parent);
     const auto kindOf = [](const QString &name) -> const char * {
-      if (name.startsWith("Edit")) return "QLineEdit";
-      if (name.startsWith("Label")) return "QLabel";
-      if (name.startsWith("BitBtn")) return "QPushButton";
-      if (name.startsWith("RadioButton")) return "QRadioButton";
-      if (name.startsWith("GroupBox")) return "QGroupBox";
-      if (name == "List") return "QListWidget";
+      if (name.startsWith("Edit"))
+        return "QLineEdit";
+      if (name.startsWith("Label"))
+        return "QLabel";
+      if (name.startsWith("BitBtn"))
+        return "QPushButton";
+      if (name.startsWith("RadioButton"))
+        return "QRadioButton";
+      if (name.startsWith("GroupBox"))
+        return "QGroupBox";
+      if (name == "List")
+        return "QListWidget";
       return "QFrame"; // Panel1 and the bevels
     };
     QStringList found;
@@ -274,9 +296,9 @@ private slots:
   void newGameShowsTheStartingValues() {
     TGame game;
     const QList<std::pair<const char *, const char *>> values = {
-        {"Edit1", "1"},   {"Edit14", "100"}, {"Edit2", "0"},  {"Edit7", "5"},  {"Edit3", "0"},
-        {"Edit13", "10"}, {"Edit12", "20"},  {"Edit11", "22"}, {"Edit9", "6"},  {"Edit4", "5"},
-        {"Edit6", "19"},  {"Edit5", "10"},   {"Edit8", "5"},  {"Edit10", "10"}, {"Edit15", "20"},
+        {"Edit1", "1"},   {"Edit14", "100"}, {"Edit2", "0"},   {"Edit7", "5"},   {"Edit3", "0"},
+        {"Edit13", "10"}, {"Edit12", "20"},  {"Edit11", "22"}, {"Edit9", "6"},   {"Edit4", "5"},
+        {"Edit6", "19"},  {"Edit5", "10"},   {"Edit8", "5"},   {"Edit10", "10"}, {"Edit15", "20"},
         {"Edit16", "12"}, {"Edit17", "0"}};
     for (const auto &[edit, value] : values)
       QCOMPARE(game.Text(edit), QString(value));
@@ -284,15 +306,18 @@ private slots:
       QVERIFY2(!game.Shown(hidden), hidden);
       QVERIFY2(!game.Enabled(hidden), hidden);
     }
-    for (const char *shown : {"Edit1", "Edit14", "Label1", "Edit2", "Label2", "Edit7", "Label4",
-                              "Edit3", "Label6", "Edit13", "Label10", "Edit12", "Label5", "Edit11",
-                              "Label8", "Edit9", "Label11", "Edit4", "Label13", "Edit6", "Label16",
-                              "Edit5", "Label14", "Edit8", "Label15", "Edit10"})
+    for (const char *shown :
+         {"Edit1",  "Edit14",  "Label1",  "Edit2",   "Label2",  "Edit7",  "Label4",
+          "Edit3",  "Label6",  "Edit13",  "Label10", "Edit12",  "Label5", "Edit11",
+          "Label8", "Edit9",   "Label11", "Edit4",   "Label13", "Edit6",  "Label16",
+          "Edit5",  "Label14", "Edit8",   "Label15", "Edit10"})
       QVERIFY2(game.Shown(shown) && game.Enabled(shown), shown);
-    const QStringList disabled = {"BitBtn7",      "BitBtn9",      "BitBtn10",    "BitBtn11",
-                                  "BitBtn14",     "RadioButton2", "RadioButton3", "RadioButton5",
-                                  "RadioButton6"};
-    for (const QString &name : TaskButtons + QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"})
+    const QStringList disabled = {"BitBtn7",      "BitBtn9",      "BitBtn10",
+                                  "BitBtn11",     "BitBtn14",     "RadioButton2",
+                                  "RadioButton3", "RadioButton5", "RadioButton6"};
+    for (const QString &name :
+         TaskButtons + QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                   "RadioButton5", "RadioButton6"})
       QVERIFY2(game.Enabled(name) == !disabled.contains(name), qPrintable(name));
     QVERIFY(game.Get<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(game.Get<QRadioButton>("RadioButton4")->isChecked());
@@ -389,12 +414,16 @@ private slots:
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("shows");
     QTest::newRow("thirst") << QList<int>{1} << "Вы не запаслись водой и умерли от жажды!"
-                            << "Edit2" << "-1";
+                            << "Edit2"
+                            << "-1";
     QTest::newRow("hunger") << QList<int>{2, 1} << "Вы не запаслись едой и умерли от голода!"
-                            << "Edit3" << "0";
-    QTest::newRow("hut") << QList<int>{2, 3, 2, 3, 2, 3, 2}
-                         << "Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"
-                         << "Edit9" << "-1";
+                            << "Edit3"
+                            << "0";
+    QTest::newRow("hut")
+        << QList<int>{2, 3, 2, 3, 2, 3, 2}
+        << "Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"
+        << "Edit9"
+        << "-1";
   }
   void runOutStoresShowWhileTheMessageIsOpen() {
     QFETCH(QList<int>, days);
@@ -451,8 +480,10 @@ private slots:
   void tabWalksTheTaskPanelInOrder_data() {
     QTest::addColumn<QString>("dwelling");
     QTest::addColumn<QString>("clothes");
-    QTest::newRow("hut, plain") << "RadioButton1" << "RadioButton4";
-    QTest::newRow("dugout, hides") << "RadioButton2" << "RadioButton6";
+    QTest::newRow("hut, plain") << "RadioButton1"
+                                << "RadioButton4";
+    QTest::newRow("dugout, hides") << "RadioButton2"
+                                   << "RadioButton6";
   }
   void tabWalksTheTaskPanelInOrder() {
     QFETCH(QString, dwelling);

@@ -44,8 +44,7 @@ void TQtDialogs::Info(const QString &text) {
 }
 
 bool TQtDialogs::Question(const QString &text) {
-  QMessageBox box(QMessageBox::Question, Caption, Lines(text),
-                  QMessageBox::Yes | QMessageBox::No);
+  QMessageBox box(QMessageBox::Question, Caption, Lines(text), QMessageBox::Yes | QMessageBox::No);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.setWindowModality(Qt::ApplicationModal);

@@ -191,7 +191,9 @@ void TMainForm::NewGame() {
   Info(QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!"));
 }
 
-void TMainForm::FormCreate() { NewGame(); }
+void TMainForm::FormCreate() {
+  NewGame();
+}
 
 void TMainForm::BitBtnClick(TAction action) {
   // The display follows through OnChanged; deaths and the win come through
@@ -224,7 +226,9 @@ void TMainForm::N3Click() {
   Info(QStringLiteral("Жизнь невозможно повернуть назад.\r   И время, блин, не остановишь !!!"));
 }
 
-void TMainForm::N5Click() { RequestTermination(); }
+void TMainForm::N5Click() {
+  RequestTermination();
+}
 
 void TMainForm::About() {
   if (FAboutBox)
