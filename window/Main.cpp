@@ -55,9 +55,9 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
 
-  // The window's Tab order begins with the task panel, so its first button
-  // has the focus when the window opens (not the diary list, which is never
-  // seen).
+  // The window opens with the first task button focused. The diary list is
+  // never seen, so it takes no focus at all: a Tab stop there would make the
+  // focus vanish for one press.
   ui->BitBtn2->setFocus();
 
   // Each task button performs the task that the action table gives it.
