@@ -11,13 +11,29 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <QWindow>
 
 namespace {
+
+// On X11, Qt writes the application's name as the class of every window's
+// WM_CLASS, a Latin-1 property: the Russian name would come out garbled, and
+// task bars could not match the windows to the desktop entry, whose
+// StartupWMClass names the ASCII class. Qt works the class out once, when the
+// first native window is created, so that window is created here, under the
+// ASCII name, before the name becomes Russian for everything a person reads.
+void FixX11Class() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return;
+  QCoreApplication::setApplicationName(QStringLiteral(VELMOR_X11_CLASS));
+  QWindow first;
+  first.create();
+}
 
 // The process-wide part, done before any window exists.
 void SetUpApplication(QApplication &app, const QTemporaryDir &runSettings) {
   // Wayland compositors find the window's desktop entry, and so its icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMOR_APP_ID));
+  FixX11Class();
   // The title captions every message and names the program on the desktop.
   QApplication::setApplicationName(QStringLiteral("Вельмор"));
   InstallRussianTexts(app);

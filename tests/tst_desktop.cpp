@@ -18,6 +18,8 @@ namespace {
 const QString AppId = QStringLiteral(VELMOR_APP_ID);
 const QString MainWindowTitle = QStringLiteral("Стратегия выживания на необитаемом острове.");
 const QString MessageTitle = QStringLiteral("Вельмор");
+// Games go into the prefix's games folder, as Debian's do (/usr/games).
+const QString Program = QStringLiteral("games/velmor");
 const QList<int> IconSizes = {32, 48, 64, 128, 256};
 
 QString IconPath(int size) {
@@ -27,10 +29,12 @@ QString IconPath(int size) {
 // Every file the install puts down, relative to the prefix.
 QStringList ExpectedFiles() {
   QStringList files = {
-      QStringLiteral("bin/velmor"),
+      Program,
       QStringLiteral("share/applications/%1.desktop").arg(AppId),
       QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
-      QStringLiteral("share/doc/velmor/LICENSE"),
+      QStringLiteral("share/doc/velmor/copyright"),
+      QStringLiteral("share/doc/velmor/changelog.gz"),
+      QStringLiteral("share/man/man6/velmor.6.gz"),
   };
   for (const int size : IconSizes)
     files << IconPath(size);
@@ -106,6 +110,7 @@ class TDesktopTest : public QObject {
 
   QString Installed(const QString &relative) const { return FPrefix.filePath(relative); }
   bool StartXvfb();
+  QStringList ViewableWindows(const QString &title);
   bool WaitForWindow(const QString &title, bool present, int timeoutMs);
 
 private slots:
@@ -123,6 +128,9 @@ private slots:
   void metainfoNamesTheEntryTheProgramAndThisRelease();
   void installedGameStartsAndQuitsCleanlyOnSignal_data();
   void installedGameStartsAndQuitsCleanlyOnSignal();
+  void commandLineAnswersBeforeAnyGame_data();
+  void commandLineAnswersBeforeAnyGame();
+  void windowsCarryTheDesktopEntrysClassOnX11();
 };
 
 void TDesktopTest::initTestCase() {
@@ -146,12 +154,14 @@ void TDesktopTest::installPutsEachFileInItsStandardPlace_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<bool>("executable");
   QTest::addColumn<int>("iconSize");
-  QTest::newRow("program") << QStringLiteral("bin/velmor") << true << 0;
+  QTest::newRow("program") << Program << true << 0;
   QTest::newRow("desktop entry") << QStringLiteral("share/applications/%1.desktop").arg(AppId)
                                  << false << 0;
   QTest::newRow("metainfo") << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId) << false
                             << 0;
-  QTest::newRow("licence") << QStringLiteral("share/doc/velmor/LICENSE") << false << 0;
+  QTest::newRow("copyright") << QStringLiteral("share/doc/velmor/copyright") << false << 0;
+  QTest::newRow("changelog") << QStringLiteral("share/doc/velmor/changelog.gz") << false << 0;
+  QTest::newRow("manual page") << QStringLiteral("share/man/man6/velmor.6.gz") << false << 0;
   for (const int size : IconSizes)
     QTest::addRow("icon %dx%d", size, size) << IconPath(size) << false << size;
 }
@@ -233,9 +243,10 @@ void TDesktopTest::desktopEntryStartsTheInstalledProgramWithItsIcon() {
   const auto keys =
       DesktopEntryKeys(Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId)));
   QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
-  // The menu runs Exec through the PATH, which holds the prefix's bin folder.
+  // The menu runs Exec through the PATH, which holds the prefix's games
+  // folder (Debian's has /usr/games).
   const QString exec = keys.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
-  QVERIFY2(QFileInfo(Installed(QStringLiteral("bin/") + exec)).isExecutable(), qPrintable(exec));
+  QVERIFY2(QFileInfo(Installed(QStringLiteral("games/") + exec)).isExecutable(), qPrintable(exec));
   QCOMPARE(keys.value(QStringLiteral("TryExec")), exec);
   // The icon is named by the id, with no path and no extension, and every
   // size is installed under that name.
@@ -269,7 +280,7 @@ void TDesktopTest::metainfoNamesTheEntryTheProgramAndThisRelease() {
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
   QCOMPARE(id, AppId);
   QCOMPARE(launchable, AppId + QStringLiteral(".desktop"));
-  QVERIFY(QFileInfo(Installed(QStringLiteral("bin/") + binary)).isExecutable());
+  QVERIFY(QFileInfo(Installed(QStringLiteral("games/") + binary)).isExecutable());
   // Software centres show the first release as the current one.
   QCOMPARE(firstVersion, QStringLiteral(VELMOR_VERSION));
   QVERIFY2(QDate::fromString(firstDate, Qt::ISODate).isValid(), qPrintable(firstDate));
@@ -298,25 +309,30 @@ bool TDesktopTest::StartXvfb() {
   return true;
 }
 
-bool TDesktopTest::WaitForWindow(const QString &title, bool present, int timeoutMs) {
+QStringList TDesktopTest::ViewableWindows(const QString &title) {
   // xwininfo prints each window as its id, its name in quotes and a colon,
-  // then its class, which holds the application's name "Вельмор" in quotes as
-  // well. A mapped window of the game is one that the player can see.
+  // then its class in quotes as well. A mapped window of the game is one that
+  // the player can see.
+  const TRun tree =
+      Run(QStringLiteral("xwininfo"),
+          {QStringLiteral("-display"), FDisplay, QStringLiteral("-root"), QStringLiteral("-tree")});
+  QStringList ids;
+  for (const QString &line : tree.Output.split(QLatin1Char('\n'))) {
+    if (!line.contains(QLatin1Char('"') + title + QStringLiteral("\":")))
+      continue;
+    const QString id = line.trimmed().section(QLatin1Char(' '), 0, 0);
+    const TRun info = Run(QStringLiteral("xwininfo"),
+                          {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id});
+    if (info.Output.contains(QStringLiteral("Map State: IsViewable")))
+      ids << id;
+  }
+  return ids;
+}
+
+bool TDesktopTest::WaitForWindow(const QString &title, bool present, int timeoutMs) {
   QDeadlineTimer deadline(timeoutMs);
   do {
-    const TRun tree =
-        Run(QStringLiteral("xwininfo"), {QStringLiteral("-display"), FDisplay,
-                                         QStringLiteral("-root"), QStringLiteral("-tree")});
-    bool found = false;
-    for (const QString &line : tree.Output.split(QLatin1Char('\n'))) {
-      if (!line.contains(QLatin1Char('"') + title + QStringLiteral("\":")))
-        continue;
-      const QString id = line.trimmed().section(QLatin1Char(' '), 0, 0);
-      const TRun info = Run(QStringLiteral("xwininfo"),
-                            {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id});
-      found = found || info.Output.contains(QStringLiteral("Map State: IsViewable"));
-    }
-    if (found == present)
+    if (ViewableWindows(title).isEmpty() != present)
       return true;
     QTest::qWait(100);
   } while (!deadline.hasExpired());
@@ -353,7 +369,7 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
   QProcess game;
   game.setProcessEnvironment(environment);
   game.setProcessChannelMode(QProcess::ForwardedChannels);
-  game.start(Installed(QStringLiteral("bin/velmor")), {});
+  game.start(Installed(Program), {});
   QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
 
   if (platform == QStringLiteral("xcb")) {
@@ -380,6 +396,118 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
   QCOMPARE(game.exitCode(), 0);
   if (platform == QStringLiteral("xcb"))
     QVERIFY(WaitForWindow(MainWindowTitle, false, 2000));
+}
+
+void TDesktopTest::commandLineAnswersBeforeAnyGame_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode"); // -1: the game starts and is still running
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<QString>("complaint");
+  const QString version = QStringLiteral("Вельмор %1\n").arg(QStringLiteral(VELMOR_VERSION));
+  const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+  // No display is needed to answer: the rows without "-platform" run where
+  // there is none.
+  QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                          << QStringLiteral("--version") << QString();
+  QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("--help")
+                      << QString();
+  QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version
+                             << QString();
+  QTest::newRow("-v after Qt's options")
+      << (offscreen + QStringList{QStringLiteral("-reverse"), QStringLiteral("-v")}) << 0 << version
+      << QString();
+  QTest::newRow("unknown --word") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
+                                  << QStringLiteral("«--bogus»");
+  QTest::newRow("unknown -word") << (offscreen + QStringList{QStringLiteral("-bogus")}) << 2
+                                 << QString() << QStringLiteral("«-bogus»");
+  QTest::newRow("an argument") << (offscreen + QStringList{QStringLiteral("island.txt")}) << 2
+                               << QString() << QStringLiteral("«island.txt»");
+  QTest::newRow("Qt's own options play")
+      << (offscreen + QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                                  QStringLiteral("--reverse")})
+      << -1 << QString() << QString();
+}
+
+// Help and version go to standard output; a refusal is one line on standard
+// error and a failing status, and no game starts.
+void TDesktopTest::commandLineAnswersBeforeAnyGame() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, output);
+  QFETCH(QString, complaint);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(variable));
+  QProcess game;
+  game.setProcessEnvironment(environment);
+  game.start(Installed(Program), arguments);
+  QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
+  if (exitCode == -1) {
+    QVERIFY2(!game.waitForFinished(1500), game.readAllStandardError().constData());
+    ::kill(pid_t(game.processId()), SIGTERM);
+    QVERIFY(game.waitForFinished(5000));
+    QCOMPARE(game.exitCode(), 0);
+    return;
+  }
+  QVERIFY2(game.waitForFinished(5000), "the program went on to a game");
+  const QString out = QString::fromUtf8(game.readAllStandardOutput());
+  // Qt may warn on standard error about its runtime folder; the refusal is
+  // the program's own line.
+  QStringList errors;
+  for (const QString &line :
+       QString::fromUtf8(game.readAllStandardError()).split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("velmor:")))
+      errors << line;
+  QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(game.exitCode(), exitCode);
+  if (complaint.isEmpty()) {
+    QVERIFY(errors.isEmpty());
+    if (output.endsWith(QLatin1Char('\n')))
+      QCOMPARE(out, output);
+    else
+      QVERIFY2(out.contains(output), qPrintable(out));
+  } else {
+    QVERIFY(out.isEmpty());
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(complaint), qPrintable(errors.first()));
+  }
+}
+
+// Window managers and task bars match a window to its desktop entry by the
+// class in WM_CLASS, a Latin-1 property: the entry's StartupWMClass must be
+// that class exactly, in ASCII, for the main window and the messages alike.
+void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
+  const auto keys =
+      DesktopEntryKeys(Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId)));
+  const QString entryClass = keys.value(QStringLiteral("StartupWMClass"));
+  QVERIFY(!entryClass.isEmpty());
+  QVERIFY2(
+      QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]*$")).match(entryClass).hasMatch(),
+      qPrintable(entryClass));
+
+  QVERIFY2(StartXvfb(), "Xvfb did not start");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+  QProcess game;
+  game.setProcessEnvironment(environment);
+  game.setProcessChannelMode(QProcess::ForwardedChannels);
+  game.start(Installed(Program), {});
+  QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
+  QVERIFY2(WaitForWindow(MainWindowTitle, true, 20000), "the main window did not show");
+  QVERIFY2(WaitForWindow(MessageTitle, true, 5000), "the welcome message did not show");
+  const QStringList windows = ViewableWindows(MainWindowTitle) + ViewableWindows(MessageTitle);
+  QCOMPARE(windows.size(), 2);
+  for (const QString &id : windows) {
+    const TRun wmClass =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"),
+                                      id, QStringLiteral("WM_CLASS")});
+    // WM_CLASS(STRING) = "instance", "class"
+    QCOMPARE(wmClass.Output.trimmed(),
+             QStringLiteral("WM_CLASS(STRING) = \"velmor\", \"%1\"").arg(entryClass));
+  }
+  ::kill(pid_t(game.processId()), SIGTERM);
+  QVERIFY(game.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TDesktopTest)

@@ -1,0 +1,38 @@
+// The program's command line: the game takes no arguments of its own beyond
+// --help and --version; Qt's standard options (-platform, -style, ...) pass.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+enum class TCommand {
+  cmPlay,    // no option of the game's own: start a game
+  cmHelp,    // --help: print the usage and exit
+  cmVersion, // --version: print the name and version and exit
+  cmRefuse,  // an option or argument the game does not know: complain and fail
+};
+
+struct TCommandLine {
+  TCommand Command = TCommand::cmPlay;
+  // What to print: the usage, the version line, or the one-line complaint.
+  QString Output;
+  // The exit status when the program is not to play.
+  int ExitStatus() const { return Command == TCommand::cmRefuse ? 2 : 0; }
+};
+
+// Asked for help or the version, or given a "--word" that neither the game
+// nor Qt knows, the program answers without a display, so this runs on the
+// raw arguments (the program's name first) before the application object
+// exists. Whatever else it cannot judge yet it leaves to ParseArguments.
+TCommandLine AnswerBeforeApplication(const QStringList &rawArguments);
+
+// The arguments as the application object leaves them, Qt's options taken
+// out: anything left over is an option or argument the game does not know.
+TCommandLine ParseArguments(const QStringList &arguments);
+
+// main()'s arguments as a list.
+QStringList RawArguments(int argc, char *argv[]);
+
+// Prints what the command line asks for: the usage and the version to
+// standard output, a complaint to standard error.
+void PrintAnswer(const TCommandLine &answer);
