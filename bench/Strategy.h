@@ -2,16 +2,16 @@
 // game of any length.
 #pragma once
 
-#include "Playing.h"
+#include "CarefulPlayer.h"
 
 #include <limits>
 
 namespace bench {
 
-// The careful player of the long-running tests, given a finishing day that no
-// game reaches: the boat is left one day short of done, and the game goes on
-// for as long as the benchmark wants.
-inline const TCarefulPlayer Castaway(std::numeric_limits<std::int32_t>::max());
+// The tests' careful player, given a finishing day that no game reaches: the
+// boat is left one day short of done, and the game goes on for as long as the
+// benchmark wants.
+inline const TCarefulPlayer Castaway({.FinishDay = std::numeric_limits<std::int32_t>::max()});
 
 inline TAction NextTask(const TIsland &island) {
   return Castaway.Choose(island);
@@ -20,8 +20,7 @@ inline TAction NextTask(const TIsland &island) {
 // Moves into the best dwelling and clothes once they are made, as a click on
 // their radio buttons would; costs no day.
 inline void MoveIn(TIsland &island) {
-  island.Dwelling = TCarefulPlayer::Dwelling(island);
-  island.Clothes = TCarefulPlayer::Clothes(island);
+  TCarefulPlayer::MoveIn(island);
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Dialogs.h"
 #include "Startup.h"
+#include "Texts.h"
 #include "WindowGame.h"
 
 #include <QApplication>
@@ -25,12 +26,12 @@
 
 namespace {
 
-const QString Welcome = QStringLiteral("Info: Добро пожаловать на необитаемый остров, Вельмор!!!");
-const QString TryAgain = QStringLiteral("Question: Вы хотите повторить попытку?");
-const QString Thirst = QStringLiteral("Info: Вы не запаслись водой и умерли от жажды!");
-const QString Hunger = QStringLiteral("Info: Вы не запаслись едой и умерли от голода!");
-const QString AskSave = QStringLiteral("Question: Вы хотите сохранить дневник Вельмора?");
-const QString AskAgain = QStringLiteral("Question: Вы хотите ещё раз на остров?");
+const QString Welcome = "Info: " + Texts::Welcome();
+const QString TryAgain = "Question: " + Texts::AskRetry();
+const QString Thirst = "Info: " + Texts::Death(dcThirst);
+const QString Hunger = "Info: " + Texts::Death(dcHunger);
+const QString AskSave = "Question: " + Texts::AskSave();
+const QString AskAgain = "Question: " + Texts::AskAgain();
 
 // Sets the stores of a game well under way, so that the next day has the
 // outcome a test wants.
@@ -41,31 +42,6 @@ void Arrange(TIsland &island, int water, int food, int hut, int plain, int boat)
   island.HutLife = hut;
   island.PlainLife = plain;
   island.BoatDaysLeft = boat;
-}
-
-// Runs `act` on the first modal widget of type T once it is open: the real
-// dialogs run their own event loops, so the test acts from inside them.
-template <class T> void WhenOpen(std::function<void(T *)> act) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    if (auto *widget = qobject_cast<T *>(QApplication::activeModalWidget());
-        widget && widget->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      act(widget);
-    }
-  });
-  timer->start();
-}
-
-QString WithoutMnemonic(QString text) {
-  return text.remove(QLatin1Char('&'));
-}
-
-QByteArray ReadAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 } // namespace
@@ -111,12 +87,8 @@ private slots:
     const QList<std::pair<QList<int>, QString>> deaths = {
         {{0, 5, 5, 5}, Thirst},
         {{5, 0, 5, 5}, Hunger},
-        {{5, 5, 0, 5},
-         "Info: Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под "
-         "обломками!"},
-        {{5, 5, 5, 0},
-         "Info: Вы забыли подремонтировать одежду.\rОна пришла в негодность, вы заболели и "
-         "умерли!"}};
+        {{5, 5, 0, 5}, "Info: " + Texts::Death(dcShelter)},
+        {{5, 5, 5, 0}, "Info: " + Texts::Death(dcClothes)}};
     const char *names[] = {"thirst", "hunger", "shelter", "clothes"};
     for (int i = 0; i < 4; ++i) {
       QTest::addRow("%s, yes", names[i]) << deaths[i].first << deaths[i].second << true;
@@ -180,8 +152,7 @@ private slots:
     QTest::addColumn<QString>("file"); // what the player confirms; empty: cancel
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<bool>("saved");
-    const QString congratulation =
-        QStringLiteral("Info: Поздравляю!!!\rВы прожили на острове 40 дней!!!");
+    const QString congratulation = "Info: " + Texts::Congratulation(40);
     const QString save = QStringLiteral("Save: ");
     QTest::newRow("saved, again") << QList<bool>{true, true} << "diary.txt"
                                   << QStringList{congratulation, AskSave, save, AskAgain, Welcome}
@@ -198,7 +169,7 @@ private slots:
                                << false;
     QTest::newRow("failed") << QList<bool>{true, false} << "no such folder/diary.txt"
                             << QStringList{congratulation, AskSave, save,
-                                           "Info: Не могу сохранить дневник в %1", AskAgain}
+                                           "Info: " + Texts::SaveFailed("%1"), AskAgain}
                             << false;
   }
   void victoryOffersTheDiaryThenAnotherGame() {
@@ -221,7 +192,7 @@ private slots:
     QCOMPARE(game.Form.TerminationRequested(), !answers.last());
     QCOMPARE(QFile::exists(path), saved);
     if (saved) {
-      const QByteArray bytes = ReadAll(path);
+      const QByteArray bytes = ReadFile(path);
       QVERIFY(bytes.endsWith(TDiary::Encode("\r\nНа острове прожито 40 дней!!!\r\n")));
       if (!answers.last()) // no new game: the diary is still the saved one
         QCOMPARE(bytes, game.Form.Island().Diary().Bytes());
@@ -269,7 +240,7 @@ private slots:
     game.Form.findChild<QAction *>("N2")->trigger();
     const TIsland &island = game.Form.Island();
     if (yes) {
-      QCOMPARE(game.Dialogs.Take(), (QStringList{"Question: Вы хотите начать заново?", Welcome}));
+      QCOMPARE(game.Dialogs.Take(), (QStringList{"Question: " + Texts::AskNewGame(), Welcome}));
       QCOMPARE(island.Day, 1);
       QCOMPARE(island.Diary().Count(), 2);
       QCOMPARE(island.Dwelling, dwHut);
@@ -281,7 +252,7 @@ private slots:
       QCOMPARE(game.Text("Edit9"), QString("6"));
       QCOMPARE(game.Text("Edit5"), QString("10"));
     } else {
-      QCOMPARE(game.Dialogs.Take(), QStringList{"Question: Вы хотите начать заново?"});
+      QCOMPARE(game.Dialogs.Take(), QStringList{"Question: " + Texts::AskNewGame()});
       QCOMPARE(island.Day, 11);
       QCOMPARE(island.Diary().Bytes(), diary);
       QCOMPARE(island.Dwelling, dwDugout);
@@ -300,10 +271,7 @@ private slots:
     const QByteArray diary = game.Form.Island().Diary().Bytes();
     game.Form.findChild<QAction *>("N3")->trigger();
     game.Form.findChild<QAction *>("N6")->trigger();
-    QCOMPARE(game.Dialogs.Take(),
-             (QStringList{"Info: Жизнь невозможно повернуть назад.\r   И время, блин, не "
-                          "остановишь !!!",
-                          "About"}));
+    QCOMPARE(game.Dialogs.Take(), (QStringList{"Info: " + Texts::Undo(), "About"}));
     QCOMPARE(game.Form.Island().Day, 2);
     QCOMPARE(game.Form.Island().Diary().Bytes(), diary);
     QCOMPARE(game.Text("Edit2"), QString("4"));
@@ -465,7 +433,7 @@ private slots:
     QVERIFY(qAbs(placed.top() - (area.height() - placed.height()) / 3) <= 4);
 
     // The diary as it stood at the win; the new game has reset it since.
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = ReadFile(path);
     QVERIFY(
         bytes.startsWith(TDiary::Encode(TDiary().Line(0) + "\r\n\r\n40 день: Строил лодку.\r\n")));
     QVERIFY(bytes.endsWith("\r\n\r\n" + TDiary::Encode("На острове прожито 40 дней!!!") + "\r\n"));
@@ -484,7 +452,7 @@ private slots:
     });
     QVERIFY(game.Press(1));
     QCOMPARE(field, path);
-    QCOMPARE(ReadAll(path), game.Form.Island().Diary().Bytes());
+    QCOMPARE(ReadFile(path), game.Form.Island().Diary().Bytes());
     QVERIFY(game.Form.Island().Diary().Bytes().contains(TDiary::Encode("прожито 20 дней")));
   }
 };

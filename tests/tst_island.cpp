@@ -1,10 +1,14 @@
 // Tests of the island model: starting values, tasks, the close of a day, its
 // hooks and their order, the projects' cycles, a whole won game and random play.
+#include "CarefulPlayer.h"
 #include "Island.h"
+#include "IslandFields.h"
+#include "RandomWalk.h"
+#include "Rules.h"
+#include "Texts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,148 +20,12 @@ Q_DECLARE_METATYPE(TAction)
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Reading and writing the model's fields by name, so that tables can state a
-// whole arrangement or expectation as "Name=value Name=value".
-
-struct IntField {
-  const char *Name;
-  std::int32_t TIsland::*Member;
-};
-
-const IntField kIntFields[] = {
-    {"Day", &TIsland::Day},
-    {"Water", &TIsland::Water},
-    {"Food", &TIsland::Food},
-    {"BoatDaysLeft", &TIsland::BoatDaysLeft},
-    {"WellDigDaysLeft", &TIsland::WellDigDaysLeft},
-    {"WellDaysLeft", &TIsland::WellDaysLeft},
-    {"TackleDaysLeft", &TIsland::TackleDaysLeft},
-    {"TackleUsesLeft", &TIsland::TackleUsesLeft},
-    {"TackleRepairDaysLeft", &TIsland::TackleRepairDaysLeft},
-    {"HuntGearDaysLeft", &TIsland::HuntGearDaysLeft},
-    {"FarmDaysLeft", &TIsland::FarmDaysLeft},
-    {"DugoutDaysLeft", &TIsland::DugoutDaysLeft},
-    {"HouseDaysLeft", &TIsland::HouseDaysLeft},
-    {"SuitDaysLeft", &TIsland::SuitDaysLeft},
-    {"HidesDaysLeft", &TIsland::HidesDaysLeft},
-    {"HutLife", &TIsland::HutLife},
-    {"DugoutLife", &TIsland::DugoutLife},
-    {"HouseLife", &TIsland::HouseLife},
-    {"PlainLife", &TIsland::PlainLife},
-    {"SuitLife", &TIsland::SuitLife},
-    {"HidesLife", &TIsland::HidesLife},
-};
-
-struct BoolField {
-  const char *Name;
-  bool TIsland::*Member;
-};
-
-const BoolField kBoolFields[] = {
-    {"WellInUse", &TIsland::WellInUse},   {"TackleMade", &TIsland::TackleMade},
-    {"TackleWorn", &TIsland::TackleWorn}, {"HuntGearMade", &TIsland::HuntGearMade},
-    {"FarmBuilt", &TIsland::FarmBuilt},
-};
-
-QStringList fieldNames() {
-  QStringList names;
-  for (const IntField &f : kIntFields)
-    names << QLatin1String(f.Name);
-  for (const BoolField &f : kBoolFields)
-    names << QLatin1String(f.Name);
-  names << QStringLiteral("Dwelling") << QStringLiteral("Clothes");
-  return names;
-}
-
-std::optional<qint64> getField(const TIsland &island, QStringView name) {
-  for (const IntField &f : kIntFields)
-    if (name == QLatin1String(f.Name))
-      return island.*f.Member;
-  for (const BoolField &f : kBoolFields)
-    if (name == QLatin1String(f.Name))
-      return island.*f.Member ? 1 : 0;
-  if (name == u"Dwelling")
-    return int(island.Dwelling);
-  if (name == u"Clothes")
-    return int(island.Clothes);
-  return std::nullopt;
-}
-
-void setField(TIsland &island, QStringView name, std::int32_t value) {
-  for (const IntField &f : kIntFields)
-    if (name == QLatin1String(f.Name)) {
-      island.*f.Member = value;
-      return;
-    }
-  for (const BoolField &f : kBoolFields)
-    if (name == QLatin1String(f.Name)) {
-      island.*f.Member = value != 0;
-      return;
-    }
-  if (name == u"Dwelling")
-    island.Dwelling = TDwelling(value);
-  else if (name == u"Clothes")
-    island.Clothes = TClothes(value);
-  else
-    qFatal("unknown field %s", qPrintable(name.toString()));
-}
-
-QList<std::pair<QString, qint64>> parseAssignments(const QString &text) {
-  QList<std::pair<QString, qint64>> result;
-  for (const QString &item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const qsizetype eq = item.indexOf(QLatin1Char('='));
-    bool ok = false;
-    const qint64 value = eq > 0 ? item.mid(eq + 1).toLongLong(&ok) : 0;
-    if (!ok)
-      qFatal("bad assignment %s", qPrintable(item));
-    result.append({item.left(eq), value});
-  }
-  return result;
-}
-
-void apply(TIsland &island, const QString &assignments) {
-  for (const auto &[name, value] : parseAssignments(assignments))
-    setField(island, name, std::int32_t(value));
-}
-
-// The fields that differ from the expectations, as "Name=actual (expected e)";
-// empty when all agree.
-QString mismatches(const TIsland &island, const QString &expectations) {
-  QStringList wrong;
-  for (const auto &[name, value] : parseAssignments(expectations)) {
-    const std::optional<qint64> actual = getField(island, name);
-    if (!actual)
-      qFatal("unknown field %s", qPrintable(name));
-    if (*actual != value)
-      wrong << QStringLiteral("%1=%2 (expected %3)").arg(name).arg(*actual).arg(value);
-  }
-  return wrong.join(QLatin1Char(' '));
-}
-
-QString snapshot(const TIsland &island) {
-  QStringList parts;
-  for (const QString &name : fieldNames())
-    parts << name + QLatin1Char('=') + QString::number(*getField(island, name));
-  return parts.join(QLatin1Char(' '));
-}
-
 QStringList diaryLines(const TIsland &island) {
   QStringList lines;
   for (qsizetype i = 0; i < island.Diary().Count(); ++i)
     lines << island.Diary().Line(i);
   return lines;
 }
-
-const QString kNewGame = QStringLiteral(
-    "Day=1 Water=0 Food=0 BoatDaysLeft=100 WellDigDaysLeft=5 WellDaysLeft=20 WellInUse=0 "
-    "TackleDaysLeft=10 TackleUsesLeft=12 TackleRepairDaysLeft=0 TackleMade=0 TackleWorn=0 "
-    "HuntGearDaysLeft=22 HuntGearMade=0 FarmDaysLeft=20 FarmBuilt=0 DugoutDaysLeft=5 "
-    "HouseDaysLeft=19 "
-    "SuitDaysLeft=5 HidesDaysLeft=10 HutLife=6 DugoutLife=20 HouseLife=30 PlainLife=10 SuitLife=20 "
-    "HidesLife=30 Dwelling=0 Clothes=0");
-
-const QString kHeader = QString(21, QLatin1Char(' ')) + QStringLiteral("ДНЕВНИК ВЕЛЬМОРА:");
 
 // Enough of every store and wear that nothing runs out in a test that looks
 // at something else.
@@ -207,41 +75,6 @@ QStringList events(const char *list) {
 
 #define PERFORM(island, action) QVERIFY2((island).PerformAction(action), "unavailable: " #action)
 
-// ---------------------------------------------------------------------------
-// The rules that hold between the fields whenever no task is running; empty
-// when they all hold.
-
-QString brokenRules(const TIsland &i) {
-  QStringList broken;
-  auto rule = [&broken](bool holds, const char *what) {
-    if (!holds)
-      broken << QLatin1String(what);
-  };
-  rule(i.WellInUse == (i.WellDigDaysLeft == 0), "WellInUse exactly when WellDigDaysLeft is 0");
-  rule(i.TackleMade == (i.TackleDaysLeft == 0), "TackleMade exactly when TackleDaysLeft is 0");
-  rule(i.HuntGearMade == (i.HuntGearDaysLeft == 0),
-       "HuntGearMade exactly when HuntGearDaysLeft is 0");
-  rule(i.FarmBuilt == (i.FarmDaysLeft == 0), "FarmBuilt exactly when FarmDaysLeft is 0");
-  rule(i.TackleWorn == (i.TackleUsesLeft == 0), "TackleWorn exactly when TackleUsesLeft is 0");
-  rule(i.TackleWorn ? i.TackleRepairDaysLeft >= 1 && i.TackleRepairDaysLeft <= 7
-                    : i.TackleRepairDaysLeft == 0,
-       "TackleRepairDaysLeft 1..7 while worn, else 0");
-  rule(i.WellDaysLeft >= 0 && i.WellDaysLeft <= 20, "WellDaysLeft 0..20");
-  rule(i.WellInUse || i.WellDaysLeft == 20, "WellDaysLeft 20 until the well is in use");
-  rule(i.TackleUsesLeft >= 0 && i.TackleUsesLeft <= 12, "TackleUsesLeft 0..12");
-  rule(i.WellDigDaysLeft >= 0 && i.TackleDaysLeft >= 0 && i.HuntGearDaysLeft >= 0 &&
-           i.FarmDaysLeft >= 0 && i.DugoutDaysLeft >= 0 && i.HouseDaysLeft >= 0 &&
-           i.SuitDaysLeft >= 0 && i.HidesDaysLeft >= 0 && i.BoatDaysLeft >= 0,
-       "countdowns never below 0");
-  rule(i.Dwelling == dwHut || (i.Dwelling == dwDugout && i.DugoutDaysLeft == 0) ||
-           (i.Dwelling == dwHouse && i.HouseDaysLeft == 0),
-       "only a finished dwelling is chosen");
-  rule(i.Clothes == ctPlain || (i.Clothes == ctSuit && i.SuitDaysLeft == 0) ||
-           (i.Clothes == ctHides && i.HidesDaysLeft == 0),
-       "only finished clothes are worn");
-  return broken.join(QStringLiteral("; "));
-}
-
 // Which countdown each project task works on.
 std::int32_t TIsland::*countdownOf(TAction action) {
   switch (action) {
@@ -277,46 +110,6 @@ std::int32_t TIsland::*const kDwellingLives[] = {&TIsland::HutLife, &TIsland::Du
 std::int32_t TIsland::*const kClothesLives[] = {&TIsland::PlainLife, &TIsland::SuitLife,
                                                 &TIsland::HidesLife};
 
-// The store or wear that runs out soonest, when dealing with it cannot wait:
-// the needs are served soonest first, so the k-th soonest must have at least
-// 2k days left for the player to spend today on something else.
-std::optional<TAction> urgentNeed(const TIsland &island) {
-  const TAction foodTask = island.CanPerform(acWorkFarm) ? acWorkFarm : acGatherFruit;
-  std::pair<std::int32_t, TAction> needs[] = {
-      island.WellInUse ? std::pair{island.WellDaysLeft, acCleanWell}
-                       : std::pair{island.Water, acFetchWater},
-      {island.Food, foodTask},
-      {island.CurrentDwellingLife(), acRepairDwelling},
-      {island.CurrentClothesLife(), acRepairClothes},
-  };
-  std::stable_sort(std::begin(needs), std::end(needs),
-                   [](const auto &a, const auto &b) { return a.first < b.first; });
-  for (std::int32_t k = 0; k < 4; ++k)
-    if (needs[k].first < 2 * (k + 1))
-      return needs[0].second;
-  return std::nullopt;
-}
-
-// A careful player: moves into whatever is finished, deals with the needs,
-// then digs the well, digs the dugout, sews the suit and builds the farm, and
-// otherwise builds the boat.
-TAction carefulChoice(TIsland &island) {
-  if (island.HouseDaysLeft == 0)
-    island.Dwelling = dwHouse;
-  else if (island.DugoutDaysLeft == 0)
-    island.Dwelling = dwDugout;
-  if (island.HidesDaysLeft == 0)
-    island.Clothes = ctHides;
-  else if (island.SuitDaysLeft == 0)
-    island.Clothes = ctSuit;
-  if (const std::optional<TAction> need = urgentNeed(island))
-    return *need;
-  for (TAction project : {acDigWell, acDigDugout, acSewSuit, acBuildFarm})
-    if (island.CanPerform(project))
-      return project;
-  return acBuildBoat;
-}
-
 } // namespace
 
 class TestIsland : public QObject {
@@ -350,16 +143,15 @@ private slots:
   void settle_isIdempotent_data();
   void settle_isIdempotent();
   void wholeGame_carefulPlayerWinsAndSavesDiary();
+  void randomPlay_keepsRulesBetweenFields_data();
   void randomPlay_keepsRulesBetweenFields();
 };
 
 void TestIsland::newGame_setsStartingValue_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<qint64>("value");
-  const auto starting = parseAssignments(kNewGame);
-  QCOMPARE(starting.size(), fieldNames().size()); // every field has its row
-  for (const auto &[name, value] : starting)
-    QTest::newRow(qPrintable(name)) << name << value;
+  for (const TIslandField &f : IslandFields())
+    QTest::newRow(f.Name) << QString::fromLatin1(f.Name) << f.Start;
 }
 
 // Every field gets its starting value, whatever it held before.
@@ -369,12 +161,12 @@ void TestIsland::newGame_setsStartingValue() {
 
   for (const std::int32_t junk : {77, -3}) {
     TIsland island;
-    for (const QString &name : fieldNames())
-      setField(island, name, junk);
+    for (const QString &name : IslandFieldNames())
+      SetField(island, name, junk);
     island.Dwelling = dwHouse;
     island.Clothes = ctSuit;
     island.NewGame();
-    QCOMPARE(getField(island, field).value(), value);
+    QCOMPARE(GetField(island, field).value(), value);
   }
 }
 
@@ -385,7 +177,7 @@ void TestIsland::newGame_midGame_resetsChoicesAndDiaryAndRaisesNothing() {
   log.Attach(island);
   PERFORM(island, acFetchWater);
   PERFORM(island, acGatherFruit);
-  apply(island, QStringLiteral("HouseDaysLeft=0 SuitDaysLeft=0 Dwelling=2 Clothes=1"));
+  Apply(island, QStringLiteral("HouseDaysLeft=0 SuitDaysLeft=0 Dwelling=2 Clothes=1"));
   PERFORM(island, acBuildBoat);
   QCOMPARE(island.Diary().Count(), 8);
   log.Events.clear();
@@ -397,11 +189,11 @@ void TestIsland::newGame_midGame_resetsChoicesAndDiaryAndRaisesNothing() {
   QCOMPARE(island.Clothes, ctPlain);
   QCOMPARE(island.CurrentDwellingLife(), 6);
   QCOMPARE(island.CurrentClothesLife(), 10);
-  QCOMPARE(mismatches(island, kNewGame), QString());
-  QCOMPARE(diaryLines(island), (QStringList{kHeader, QString()}));
+  QCOMPARE(Mismatches(island, NewGameValues()), QString());
+  QCOMPARE(diaryLines(island), (QStringList{Texts::DiaryHeader(), QString()}));
   // No transition can fire on a new game's values.
   island.Settle();
-  QCOMPARE(mismatches(island, kNewGame), QString());
+  QCOMPARE(Mismatches(island, NewGameValues()), QString());
   QCOMPARE(log.Events, QStringList());
 }
 
@@ -521,7 +313,7 @@ void TestIsland::task_writesDiaryAndAppliesEffect() {
 
   TIsland island;
   island.NewGame();
-  apply(island, QStringLiteral("Day=5 Water=50 Food=50 HutLife=3 PlainLife=3 ") + setup);
+  Apply(island, QStringLiteral("Day=5 Water=50 Food=50 HutLife=3 PlainLife=3 ") + setup);
   HookLog log;
   log.Attach(island);
   QVERIFY(island.CanPerform(action));
@@ -529,7 +321,7 @@ void TestIsland::task_writesDiaryAndAppliesEffect() {
 
   QCOMPARE(log.Events, events("changed"));
   QCOMPARE(island.Day, 6);
-  QCOMPARE(mismatches(island, after), QString());
+  QCOMPARE(Mismatches(island, after), QString());
   QCOMPARE(island.Diary().Count(), 4);
   QCOMPARE(island.Diary().Line(2), QStringLiteral("5 день: ") + text + QLatin1Char('.'));
 }
@@ -544,7 +336,7 @@ void TestIsland::firstDays_diaryEntriesAreExact() {
   QCOMPARE(
       diaryLines(island),
       (QStringList{
-          kHeader,
+          Texts::DiaryHeader(),
           QString(),
           QStringLiteral("1 день: Запасался водой из ручья."),
           QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100"),
@@ -582,7 +374,7 @@ void TestIsland::firstDay_waterAndGrace_data() {
       << acRepairDwelling << QString() << events("changed,thirst,changed")
       << QStringLiteral("Day=2 Water=-1 Food=0 HutLife=5");
   QTest::newRow("build boat: new game on thirst")
-      << acBuildBoat << QStringLiteral("thirst") << events("changed,thirst") << kNewGame;
+      << acBuildBoat << QStringLiteral("thirst") << events("changed,thirst") << NewGameValues();
 }
 
 // Day 1 needs water; food on day 1 is forgiven, once, after the thirst check.
@@ -599,7 +391,7 @@ void TestIsland::firstDay_waterAndGrace() {
   log.Attach(island);
   PERFORM(island, action);
   QCOMPARE(log.Events, hooks);
-  QCOMPARE(mismatches(island, after), QString());
+  QCOMPARE(Mismatches(island, after), QString());
   QCOMPARE(island.Diary().Count(), newGameOn.isEmpty() ? 4 : 2);
 }
 
@@ -627,7 +419,7 @@ void TestIsland::secondDay_hasNoGrace() {
   log.Attach(island);
   PERFORM(island, action);
   QCOMPARE(log.Events, hooks);
-  QCOMPARE(mismatches(island, after), QString());
+  QCOMPARE(Mismatches(island, after), QString());
 }
 
 void TestIsland::endDay_checksInFixedOrder_data() {
@@ -684,14 +476,14 @@ void TestIsland::endDay_checksInFixedOrder() {
 
   TIsland island;
   island.NewGame();
-  apply(island, QStringLiteral("Day=5 ") + setup);
+  Apply(island, QStringLiteral("Day=5 ") + setup);
   HookLog log;
   log.NewGameOn = newGameOn;
   log.Attach(island);
   PERFORM(island, acBuildBoat);
   QCOMPARE(log.Events, hooks);
   if (!newGameOn.isEmpty()) {
-    QCOMPARE(mismatches(island, kNewGame), QString());
+    QCOMPARE(Mismatches(island, NewGameValues()), QString());
     QCOMPARE(island.Diary().Count(), 2);
   } else {
     QCOMPARE(island.Day, 6);
@@ -705,13 +497,13 @@ void TestIsland::endDay_checksInFixedOrder() {
 void TestIsland::well_digExhaustAndClean() {
   TIsland island;
   island.NewGame();
-  apply(island, kPlenty + QStringLiteral(" Water=10"));
+  Apply(island, kPlenty + QStringLiteral(" Water=10"));
   const auto secondLine = [&island](qsizetype day) { return island.Diary().Line(2 * day + 1); };
 
   for (int k = 1; k <= 4; ++k) {
     PERFORM(island, acDigWell);
     QCOMPARE(
-        mismatches(island, QStringLiteral("WellDigDaysLeft=%1 WellInUse=0 WellDaysLeft=20 Water=%2")
+        Mismatches(island, QStringLiteral("WellDigDaysLeft=%1 WellInUse=0 WellDaysLeft=20 Water=%2")
                                .arg(5 - k)
                                .arg(10 - k)),
         QString());
@@ -721,7 +513,7 @@ void TestIsland::well_digExhaustAndClean() {
   // The day that finishes the well still drinks from the store.
   PERFORM(island, acDigWell);
   QCOMPARE(
-      mismatches(island, QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=20 Water=5")),
+      Mismatches(island, QStringLiteral("WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=20 Water=5")),
       QString());
   QVERIFY(!island.CanPerform(acDigWell));
   QVERIFY(island.CanPerform(acCleanWell));
@@ -731,7 +523,7 @@ void TestIsland::well_digExhaustAndClean() {
 
   for (int k = 1; k <= 20; ++k) {
     PERFORM(island, acBuildBoat);
-    QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=%1 Water=5").arg(20 - k)),
+    QCOMPARE(Mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=%1 Water=5").arg(20 - k)),
              QString());
   }
   QCOMPARE(secondLine(6),
@@ -743,25 +535,25 @@ void TestIsland::well_digExhaustAndClean() {
 
   // Exhausted: still in use, and the day's water comes from the store.
   PERFORM(island, acBuildBoat);
-  QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=0 Water=4")), QString());
+  QCOMPARE(Mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=0 Water=4")), QString());
   QCOMPARE(secondLine(26),
            QStringLiteral(
                "        Остаток: Воды:5 (+ колодец:0) Еды:975 Жильё:975 Одежда:975 Лодка:80"));
   QVERIFY(island.CanPerform(acCleanWell));
   QVERIFY(!island.CanPerform(acDigWell));
   PERFORM(island, acFetchWater);
-  QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=0 Water=8")), QString());
+  QCOMPARE(Mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=0 Water=8")), QString());
 
   PERFORM(island, acCleanWell);
-  QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=19 Water=8")), QString());
+  QCOMPARE(Mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=19 Water=8")), QString());
   QCOMPARE(secondLine(28),
            QStringLiteral(
                "        Остаток: Воды:8 (+ колодец:0) Еды:973 Жильё:973 Одежда:973 Лодка:79"));
   PERFORM(island, acFetchWater);
-  QCOMPARE(mismatches(island, QStringLiteral("WellDaysLeft=18 Water=13")), QString());
+  QCOMPARE(Mismatches(island, QStringLiteral("WellDaysLeft=18 Water=13")), QString());
   // Cleaning before the well is exhausted restarts it all the same.
   PERFORM(island, acCleanWell);
-  QCOMPARE(mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=19 Water=13")), QString());
+  QCOMPARE(Mismatches(island, QStringLiteral("WellInUse=1 WellDaysLeft=19 Water=13")), QString());
   QVERIFY(!island.CanPerform(acDigWell));
 }
 
@@ -770,7 +562,7 @@ void TestIsland::well_digExhaustAndClean() {
 void TestIsland::tackle_makeWearAndRepair() {
   TIsland island;
   island.NewGame();
-  apply(island, kPlenty);
+  Apply(island, kPlenty);
   const auto availability = [&island] {
     return QStringLiteral("make=%1 fish=%2 repair=%3")
         .arg(island.CanPerform(acMakeTackle))
@@ -781,12 +573,12 @@ void TestIsland::tackle_makeWearAndRepair() {
   for (int k = 1; k <= 10; ++k) {
     PERFORM(island, acMakeTackle);
     if (k < 10) {
-      QCOMPARE(mismatches(island, QStringLiteral("TackleDaysLeft=%1 TackleMade=0").arg(10 - k)),
+      QCOMPARE(Mismatches(island, QStringLiteral("TackleDaysLeft=%1 TackleMade=0").arg(10 - k)),
                QString());
       QCOMPARE(availability(), QStringLiteral("make=1 fish=0 repair=0"));
     }
   }
-  QCOMPARE(mismatches(island,
+  QCOMPARE(Mismatches(island,
                       QStringLiteral("TackleDaysLeft=0 TackleMade=1 TackleUsesLeft=12 TackleWorn=0 "
                                      "TackleRepairDaysLeft=0")),
            QString());
@@ -798,14 +590,14 @@ void TestIsland::tackle_makeWearAndRepair() {
       PERFORM(island, acFish);
       QCOMPARE(island.Food, food + 4);
       if (k < 12) {
-        QCOMPARE(mismatches(island,
+        QCOMPARE(Mismatches(island,
                             QStringLiteral("TackleUsesLeft=%1 TackleWorn=0 TackleRepairDaysLeft=0")
                                 .arg(12 - k)),
                  QString());
         QCOMPARE(availability(), QStringLiteral("make=0 fish=1 repair=0"));
       }
     }
-    QCOMPARE(mismatches(island,
+    QCOMPARE(Mismatches(island,
                         QStringLiteral(
                             "TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=7 TackleMade=1")),
              QString());
@@ -813,7 +605,7 @@ void TestIsland::tackle_makeWearAndRepair() {
 
     for (int k = 1; k <= 6; ++k) {
       PERFORM(island, acRepairTackle);
-      QCOMPARE(mismatches(island,
+      QCOMPARE(Mismatches(island,
                           QStringLiteral(
                               "TackleUsesLeft=0 TackleWorn=1 TackleMade=1 TackleRepairDaysLeft=%1")
                               .arg(7 - k)),
@@ -824,7 +616,7 @@ void TestIsland::tackle_makeWearAndRepair() {
       QCOMPARE(island.TackleRepairDaysLeft, 7 - k);
     }
     PERFORM(island, acRepairTackle);
-    QCOMPARE(mismatches(island,
+    QCOMPARE(Mismatches(island,
                         QStringLiteral(
                             "TackleUsesLeft=12 TackleWorn=0 TackleMade=1 TackleRepairDaysLeft=0")),
              QString());
@@ -870,15 +662,15 @@ void TestIsland::project_finishesAfterItsDays() {
   HookLog log;
   log.Attach(island);
   for (int k = 1; k <= days; ++k) {
-    apply(island, kPlenty);
+    Apply(island, kPlenty);
     PERFORM(island, acFetchWater);
-    QCOMPARE(getField(island, countdown).value(), days - k + 1);
+    QCOMPARE(GetField(island, countdown).value(), days - k + 1);
     PERFORM(island, action);
-    QCOMPARE(getField(island, countdown).value(), days - k);
+    QCOMPARE(GetField(island, countdown).value(), days - k);
     const bool finished = k == days;
     QCOMPARE(island.CanPerform(action), !finished);
     if (!flag.isEmpty())
-      QCOMPARE(getField(island, flag).value(), qint64(finished));
+      QCOMPARE(GetField(island, flag).value(), qint64(finished));
     if (unlocks >= 0)
       QCOMPARE(island.CanPerform(TAction(unlocks)), finished);
   }
@@ -886,7 +678,7 @@ void TestIsland::project_finishesAfterItsDays() {
     PERFORM(island, acBuildBoat);
     QVERIFY(!island.CanPerform(action));
   }
-  QCOMPARE(getField(island, countdown).value(), 0);
+  QCOMPARE(GetField(island, countdown).value(), 0);
   QCOMPARE(island.Dwelling, dwHut);
   QCOMPARE(island.Clothes, ctPlain);
   QVERIFY(!log.Events.contains(QStringLiteral("thirst")));
@@ -923,18 +715,18 @@ void TestIsland::wear_zeroSurvivedMinusOneFatal() {
 
   TIsland island;
   island.NewGame();
-  apply(island, QStringLiteral("Water=1000 Food=1000 ") + choose);
+  Apply(island, QStringLiteral("Water=1000 Food=1000 ") + choose);
   HookLog log;
   log.Attach(island);
   for (int k = 1; k <= fullLife; ++k)
     PERFORM(island, acBuildBoat);
   QCOMPARE(island.Day, fullLife + 1);
-  QCOMPARE(getField(island, counter).value(), 0);
+  QCOMPARE(GetField(island, counter).value(), 0);
   QVERIFY(!log.Events.contains(death));
   log.Events.clear();
 
   PERFORM(island, acBuildBoat);
-  QCOMPARE(getField(island, counter).value(), -1);
+  QCOMPARE(GetField(island, counter).value(), -1);
   QCOMPARE(log.Events, (QStringList{QStringLiteral("changed"), death}));
 }
 
@@ -980,7 +772,7 @@ void TestIsland::switchingItems_keepsEachCounter() {
 
   TIsland island;
   island.NewGame();
-  apply(island, QStringLiteral("Water=1000 Food=1000 ") + finish);
+  Apply(island, QStringLiteral("Water=1000 Food=1000 ") + finish);
   const auto current = [&] {
     return choice == QLatin1String("Dwelling") ? island.CurrentDwellingLife()
                                                : island.CurrentClothesLife();
@@ -989,14 +781,14 @@ void TestIsland::switchingItems_keepsEachCounter() {
   log.Attach(island);
   for (int k = 0; k < 3; ++k)
     PERFORM(island, acBuildBoat);
-  QCOMPARE(getField(island, baseCounter).value(), baseFullLife - 3);
-  QCOMPARE(getField(island, otherCounter).value(), otherFullLife);
+  QCOMPARE(GetField(island, baseCounter).value(), baseFullLife - 3);
+  QCOMPARE(GetField(island, otherCounter).value(), otherFullLife);
 
-  const QString before = snapshot(island);
+  const QString before = Snapshot(island);
   const QByteArray diaryBefore = island.Diary().Bytes();
   log.Events.clear();
-  setField(island, choice, otherItem);
-  QCOMPARE(mismatches(island, before),
+  SetField(island, choice, otherItem);
+  QCOMPARE(Mismatches(island, before),
            QStringLiteral("%1=%2 (expected 0)").arg(choice).arg(otherItem));
   QCOMPARE(island.Diary().Bytes(), diaryBefore);
   QCOMPARE(log.Events, QStringList());
@@ -1004,8 +796,8 @@ void TestIsland::switchingItems_keepsEachCounter() {
 
   for (int k = 0; k < 4; ++k)
     PERFORM(island, acBuildBoat);
-  QCOMPARE(getField(island, otherCounter).value(), otherFullLife - 4);
-  QCOMPARE(getField(island, baseCounter).value(), baseFullLife - 3);
+  QCOMPARE(GetField(island, otherCounter).value(), otherFullLife - 4);
+  QCOMPARE(GetField(island, baseCounter).value(), baseFullLife - 3);
   // The entry of the first day in the new item shows its own counter.
   QVERIFY2(island.Diary().Line(9).contains(
                QStringLiteral(" %1:%2 ").arg(diaryLabel).arg(otherFullLife)) ||
@@ -1013,11 +805,11 @@ void TestIsland::switchingItems_keepsEachCounter() {
                    QStringLiteral(" %1:%2").arg(diaryLabel).arg(otherFullLife)),
            qPrintable(island.Diary().Line(9)));
 
-  setField(island, choice, 0);
+  SetField(island, choice, 0);
   QCOMPARE(current(), baseFullLife - 3);
   PERFORM(island, acBuildBoat);
-  QCOMPARE(getField(island, baseCounter).value(), baseFullLife - 4);
-  QCOMPARE(getField(island, otherCounter).value(), otherFullLife - 4);
+  QCOMPARE(GetField(island, baseCounter).value(), baseFullLife - 4);
+  QCOMPARE(GetField(island, otherCounter).value(), otherFullLife - 4);
 }
 
 void TestIsland::unavailableTask_changesNothing_data() {
@@ -1056,15 +848,15 @@ void TestIsland::unavailableTask_changesNothing() {
   TIsland island;
   island.NewGame();
   PERFORM(island, acFetchWater);
-  apply(island, setup);
+  Apply(island, setup);
   HookLog log;
   log.Attach(island);
-  const QString before = snapshot(island);
+  const QString before = Snapshot(island);
   const QByteArray diary = island.Diary().Bytes();
 
   QVERIFY(!island.CanPerform(action));
   QVERIFY(!island.PerformAction(action));
-  QCOMPARE(mismatches(island, before), QString());
+  QCOMPARE(Mismatches(island, before), QString());
   QCOMPARE(island.Diary().Bytes(), diary);
   QCOMPARE(island.Diary().Count(), 4);
   QCOMPARE(log.Events, QStringList());
@@ -1075,7 +867,7 @@ void TestIsland::settle_isIdempotent_data() {
   QTest::addColumn<QString>("settled");
 
   const QString tackleMade = QStringLiteral("TackleDaysLeft=0 TackleMade=1 ");
-  QTest::newRow("nothing to do") << QString() << kNewGame;
+  QTest::newRow("nothing to do") << QString() << NewGameValues();
   QTest::newRow("well dug") << QStringLiteral("WellDigDaysLeft=0")
                             << QStringLiteral("WellInUse=1 WellDaysLeft=20");
   QTest::newRow("exhausted well stays in use") << QStringLiteral("WellDigDaysLeft=0 WellDaysLeft=0")
@@ -1109,14 +901,14 @@ void TestIsland::settle_isIdempotent() {
 
   TIsland island;
   island.NewGame();
-  apply(island, setup);
+  Apply(island, setup);
   HookLog log;
   log.Attach(island);
   island.Settle();
-  QCOMPARE(mismatches(island, settled), QString());
-  const QString once = snapshot(island);
+  QCOMPARE(Mismatches(island, settled), QString());
+  const QString once = Snapshot(island);
   island.Settle();
-  QCOMPARE(mismatches(island, once), QString());
+  QCOMPARE(Mismatches(island, once), QString());
   QCOMPARE(island.Diary().Count(), 2);
   QCOMPARE(log.Events, QStringList());
 }
@@ -1138,8 +930,10 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary() {
   int days = 0;
   int boatDays = 0;
   QString lastStores;
+  const TCarefulPlayer player;
   while (victoryDay < 0 && days < 2000) {
-    const TAction action = carefulChoice(island);
+    TCarefulPlayer::MoveIn(island);
+    const TAction action = player.Choose(island);
     boatDays += action == acBuildBoat;
     lastStores =
         QStringLiteral("        Остаток: Воды:%1 (+ колодец:%2) Еды:%3 Жильё:%4 Одежда:%5 Лодка:%6")
@@ -1222,13 +1016,14 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary() {
 // Thousands of days of mostly sensible, sometimes random play, a new game on
 // every death or win, and the rules between the fields checked after every
 // day and inside every hook.
+void TestIsland::randomPlay_keepsRulesBetweenFields_data() {
+  TRandomWalk::AddSeedRows({20240611});
+}
+
 void TestIsland::randomPlay_keepsRulesBetweenFields() {
-  quint32 seed = 20240611;
-  if (qEnvironmentVariableIsSet("VELMOR_SEED"))
-    seed = quint32(qEnvironmentVariable("VELMOR_SEED").toUInt());
-  qInfo("random play seed %u (set VELMOR_SEED to replay another)", seed);
-  QRandomGenerator rng(seed);
-  constexpr int kSteps = 30000;
+  QFETCH(quint64, seed);
+  TRandomWalk walk(seed);
+  const int steps = TRandomWalk::Length(30000);
 
   TIsland island;
   island.NewGame();
@@ -1236,64 +1031,37 @@ void TestIsland::randomPlay_keepsRulesBetweenFields() {
   QString hookFailure;
   QMap<QString, int> seen;
   const auto checkHook = [&](const char *hook) {
-    const QString broken = brokenRules(island);
+    const QStringList broken = BrokenRules(island);
     if (!broken.isEmpty() && hookFailure.isEmpty())
-      hookFailure = QStringLiteral("in %1: %2").arg(QLatin1String(hook), broken);
+      hookFailure = QStringLiteral("in %1: %2").arg(QLatin1String(hook), broken.join("; "));
   };
   island.OnChanged = [&] { checkHook("OnChanged"); };
   island.OnDeath = [&](TDeathCause cause) {
     checkHook("OnDeath");
     ++seen[causeName(cause)];
     island.NewGame();
+    walk.NewGame();
     restarted = true;
   };
   island.OnVictory = [&] {
     checkHook("OnVictory");
     ++seen[QStringLiteral("victory")];
     island.NewGame();
+    walk.NewGame();
     restarted = true;
   };
 
-  for (int step = 0; step < kSteps; ++step) {
-    const QString where = QStringLiteral("seed %1 step %2: ").arg(seed).arg(step);
+  for (int step = 0; step < steps; ++step) {
+    const QString where = walk.Replay() + QStringLiteral(", step %1: ").arg(step);
 
-    if (rng.bounded(8) == 0) {
-      std::vector<TDwelling> finished{dwHut};
-      if (island.DugoutDaysLeft == 0)
-        finished.push_back(dwDugout);
-      if (island.HouseDaysLeft == 0)
-        finished.push_back(dwHouse);
-      island.Dwelling = finished[rng.bounded(quint32(finished.size()))];
-    }
-    if (rng.bounded(8) == 0) {
-      std::vector<TClothes> finished{ctPlain};
-      if (island.SuitDaysLeft == 0)
-        finished.push_back(ctSuit);
-      if (island.HidesDaysLeft == 0)
-        finished.push_back(ctHides);
-      island.Clothes = finished[rng.bounded(quint32(finished.size()))];
-    }
-
-    std::vector<TAction> available;
-    for (const TActionInfo &info : TIsland::Actions())
-      if (island.CanPerform(info.Action))
-        available.push_back(info.Action);
-    QVERIFY2(!available.empty(), qPrintable(where + QStringLiteral("no task available")));
-
-    // A need that cannot wait is nearly always dealt with, so that games last
-    // and reach the later cycles; otherwise any available task, or now and
-    // then the careful player's project.
-    const std::optional<TAction> need = urgentNeed(island);
-    TAction action = available[rng.bounded(quint32(available.size()))];
-    if (need ? rng.bounded(100) < 90 : rng.bounded(100) < 30) {
-      const TDwelling dwelling = island.Dwelling;
-      const TClothes clothes = island.Clothes;
-      action = need ? *need : carefulChoice(island);
-      island.Dwelling = dwelling;
-      island.Clothes = clothes;
-    }
+    // Now and then a move into any finished dwelling or clothes, at no cost.
+    if (walk.Pick(8) == 0)
+      island.Dwelling = walk.AnyDwelling(island);
+    if (walk.Pick(8) == 0)
+      island.Clothes = walk.AnyClothes(island);
+    const TAction action = walk.Task(island);
     QVERIFY2(island.CanPerform(action),
-             qPrintable(where + QStringLiteral("the careful choice is unavailable")));
+             qPrintable(where + QStringLiteral("the chosen task is unavailable")));
 
     if (island.TackleWorn)
       ++seen[QStringLiteral("days with worn tackle")];
@@ -1310,16 +1078,16 @@ void TestIsland::randomPlay_keepsRulesBetweenFields() {
              qPrintable(where + QStringLiteral("refused an available task")));
     QVERIFY2(hookFailure.isEmpty(), qPrintable(where + hookFailure));
 
-    const QString broken = brokenRules(island);
+    const QStringList broken = BrokenRules(island);
     QVERIFY2(broken.isEmpty(),
-             qPrintable(where + broken + QStringLiteral(" | ") + snapshot(island)));
+             qPrintable(where + broken.join("; ") + QStringLiteral(" | ") + Snapshot(island)));
     QVERIFY2(island.Diary().Count() == 2 + 2 * qsizetype(island.Day - 1),
              qPrintable(where + QStringLiteral("diary has %1 lines on day %2")
                                     .arg(island.Diary().Count())
                                     .arg(island.Day)));
     if (restarted) {
-      QVERIFY2(mismatches(island, kNewGame).isEmpty(),
-               qPrintable(where + mismatches(island, kNewGame)));
+      QVERIFY2(Mismatches(island, NewGameValues()).isEmpty(),
+               qPrintable(where + Mismatches(island, NewGameValues())));
       continue;
     }
 
@@ -1330,7 +1098,7 @@ void TestIsland::randomPlay_keepsRulesBetweenFields() {
              qPrintable(where + QStringLiteral("Day %1").arg(island.Day)));
     QVERIFY2(island.Water >= 0 && island.Food >= 0 && island.CurrentDwellingLife() >= 0 &&
                  island.CurrentClothesLife() >= 0,
-             qPrintable(where + QStringLiteral("below 0 without a death | ") + snapshot(island)));
+             qPrintable(where + QStringLiteral("below 0 without a death | ") + Snapshot(island)));
     for (TAction project : kProjectActions) {
       const auto member = countdownOf(project);
       const std::int32_t change = island.*member - before.*member;

@@ -1,7 +1,8 @@
 // A game of 100,000 days played through the model by a careful player, with
 // its diary saved at the end: nothing runs out, nothing slows down, and the
 // file holds exactly the days that were played.
-#include "Playing.h"
+#include "CarefulPlayer.h"
+#include "Texts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,14 +26,14 @@ QByteArray Cp1251(const QString &text) {
 
 // The diary file as the player must find it, written from the recorded days
 // alone.
-QByteArray ExpectedFile(const std::vector<TDayStart> &days, int daysLived) {
+QByteArray ExpectedFile(const std::vector<Texts::TDayStart> &days, int daysLived) {
   QByteArray file;
   file.reserve(qsizetype(days.size()) * 100);
   const auto line = [&file](const QString &text) { file += Cp1251(text) + "\r\n"; };
-  line(QStringLiteral("                     ДНЕВНИК ВЕЛЬМОРА:"));
+  line(Texts::DiaryHeader());
   line({});
-  for (const TDayStart &d : days)
-    for (const QString &text : DiaryEntry(d))
+  for (const Texts::TDayStart &d : days)
+    for (const QString &text : Texts::DiaryEntry(d))
       line(text);
   line({});
   line(QStringLiteral("На острове прожито %1 дней!!!").arg(daysLived));
@@ -64,17 +65,16 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
     island.Diary().AddVictory(island.Day - 1);
   };
 
-  const TCarefulPlayer player(LastDay);
-  std::vector<TDayStart> days;
+  const TCarefulPlayer player({.FinishDay = LastDay});
+  std::vector<Texts::TDayStart> days;
   days.reserve(LastDay);
   std::vector<qint64> chunkNs;
   QElapsedTimer chunk;
   chunk.start();
   while (victories == 0 && deaths.isEmpty() && island.Day <= LastDay) {
-    island.Dwelling = TCarefulPlayer::Dwelling(island);
-    island.Clothes = TCarefulPlayer::Clothes(island);
+    TCarefulPlayer::MoveIn(island);
     const TAction action = player.Choose(island);
-    days.push_back(DayStart(island, action));
+    days.push_back(Texts::DayStart(island, action));
     const std::int32_t day = island.Day;
     QVERIFY2(island.PerformAction(action),
              qPrintable(QStringLiteral("day %1: task %2 refused").arg(day).arg(action)));

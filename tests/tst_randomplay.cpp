@@ -2,12 +2,16 @@
 // games, with every dialog answered at random. After every event the model
 // keeps its rules, the window shows exactly the model's state, and the hidden
 // list holds the diary. A failure names the seed and the step to replay:
-// VELMOR_RANDOMPLAY_SEED=<seed> runs that seed alone, VELMOR_RANDOMPLAY_DAYS
-// sets how many days each seed plays.
+// VELMOR_SEED=<seed> runs that seed alone, VELMOR_WALK_DAYS sets how many days
+// each seed plays.
 #include "About.h"
 #include "Dialogs.h"
+#include "IslandFields.h"
 #include "Main.h"
-#include "Playing.h"
+#include "RandomWalk.h"
+#include "Rules.h"
+#include "ScriptedDialogs.h"
+#include "Texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,201 +40,6 @@ constexpr int DefaultDays = 45000; // the instrumented build is several times sl
 constexpr int DefaultDays = 90000;
 #endif
 
-const QString Welcome = QStringLiteral("Добро пожаловать на необитаемый остров, Вельмор!!!");
-const QString Undo =
-    QStringLiteral("Жизнь невозможно повернуть назад.\r   И время, блин, не остановишь !!!");
-const QString AskRetry = QStringLiteral("Вы хотите повторить попытку?");
-const QString AskSave = QStringLiteral("Вы хотите сохранить дневник Вельмора?");
-const QString AskAgain = QStringLiteral("Вы хотите ещё раз на остров?");
-const QString AskNewGame = QStringLiteral("Вы хотите начать заново?");
-const std::map<QString, TDeathCause> DeathMessages = {
-    {QStringLiteral("Вы не запаслись водой и умерли от жажды!"), dcThirst},
-    {QStringLiteral("Вы не запаслись едой и умерли от голода!"), dcHunger},
-    {QStringLiteral(
-         "Вы забыли подремонтировать одежду.\rОна пришла в негодность, вы заболели и умерли!"),
-     dcClothes},
-    {QStringLiteral(
-         "Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"),
-     dcShelter},
-};
-
-// Every number of the game and the two choices, without the diary.
-struct TFields {
-  std::int32_t Day, Water, Food, BoatDaysLeft, WellDigDaysLeft, WellDaysLeft, TackleDaysLeft,
-      TackleUsesLeft, TackleRepairDaysLeft, HuntGearDaysLeft, FarmDaysLeft, DugoutDaysLeft,
-      HouseDaysLeft, SuitDaysLeft, HidesDaysLeft, HutLife, DugoutLife, HouseLife, PlainLife,
-      SuitLife, HidesLife;
-  bool WellInUse, TackleMade, TackleWorn, HuntGearMade, FarmBuilt;
-  TDwelling Dwelling;
-  TClothes Clothes;
-  bool operator==(const TFields &) const = default;
-};
-
-TFields Capture(const TIsland &s) {
-  return {s.Day,
-          s.Water,
-          s.Food,
-          s.BoatDaysLeft,
-          s.WellDigDaysLeft,
-          s.WellDaysLeft,
-          s.TackleDaysLeft,
-          s.TackleUsesLeft,
-          s.TackleRepairDaysLeft,
-          s.HuntGearDaysLeft,
-          s.FarmDaysLeft,
-          s.DugoutDaysLeft,
-          s.HouseDaysLeft,
-          s.SuitDaysLeft,
-          s.HidesDaysLeft,
-          s.HutLife,
-          s.DugoutLife,
-          s.HouseLife,
-          s.PlainLife,
-          s.SuitLife,
-          s.HidesLife,
-          s.WellInUse,
-          s.TackleMade,
-          s.TackleWorn,
-          s.HuntGearMade,
-          s.FarmBuilt,
-          s.Dwelling,
-          s.Clothes};
-}
-
-// A game as it begins.
-const TFields FreshGame = {.Day = 1,
-                           .Water = 0,
-                           .Food = 0,
-                           .BoatDaysLeft = 100,
-                           .WellDigDaysLeft = 5,
-                           .WellDaysLeft = 20,
-                           .TackleDaysLeft = 10,
-                           .TackleUsesLeft = 12,
-                           .TackleRepairDaysLeft = 0,
-                           .HuntGearDaysLeft = 22,
-                           .FarmDaysLeft = 20,
-                           .DugoutDaysLeft = 5,
-                           .HouseDaysLeft = 19,
-                           .SuitDaysLeft = 5,
-                           .HidesDaysLeft = 10,
-                           .HutLife = 6,
-                           .DugoutLife = 20,
-                           .HouseLife = 30,
-                           .PlainLife = 10,
-                           .SuitLife = 20,
-                           .HidesLife = 30,
-                           .WellInUse = false,
-                           .TackleMade = false,
-                           .TackleWorn = false,
-                           .HuntGearMade = false,
-                           .FarmBuilt = false,
-                           .Dwelling = dwHut,
-                           .Clothes = ctPlain};
-
-// What each number field shows.
-struct TNumberField {
-  const char *Edit;
-  std::int32_t (*Value)(const TIsland &);
-};
-const TNumberField NumberFields[] = {
-    {"Edit1", [](const TIsland &s) { return s.Day; }},
-    {"Edit14", [](const TIsland &s) { return s.BoatDaysLeft; }},
-    {"Edit2", [](const TIsland &s) { return s.Water; }},
-    {"Edit7", [](const TIsland &s) { return s.WellDigDaysLeft; }},
-    {"Edit15", [](const TIsland &s) { return s.WellDaysLeft; }},
-    {"Edit3", [](const TIsland &s) { return s.Food < 0 ? 0 : s.Food; }},
-    {"Edit13", [](const TIsland &s) { return s.TackleDaysLeft; }},
-    {"Edit16", [](const TIsland &s) { return s.TackleUsesLeft; }},
-    {"Edit17", [](const TIsland &s) { return s.TackleRepairDaysLeft; }},
-    {"Edit12", [](const TIsland &s) { return s.FarmDaysLeft; }},
-    {"Edit11", [](const TIsland &s) { return s.HuntGearDaysLeft; }},
-    {"Edit9", [](const TIsland &s) { return ChosenDwellingLife(s); }},
-    {"Edit4", [](const TIsland &s) { return s.DugoutDaysLeft; }},
-    {"Edit6", [](const TIsland &s) { return s.HouseDaysLeft; }},
-    {"Edit5", [](const TIsland &s) { return ChosenClothesLife(s); }},
-    {"Edit8", [](const TIsland &s) { return s.SuitDaysLeft; }},
-    {"Edit10", [](const TIsland &s) { return s.HidesDaysLeft; }},
-};
-
-// When each task can be done, button by button.
-struct TTaskButton {
-  int Button;
-  TAction Action;
-  bool (*Available)(const TIsland &);
-};
-const TTaskButton TaskButtons[] = {
-    {1, acBuildBoat, [](const TIsland &) { return true; }},
-    {2, acFetchWater, [](const TIsland &) { return true; }},
-    {3, acGatherFruit, [](const TIsland &) { return true; }},
-    {4, acRepairClothes, [](const TIsland &) { return true; }},
-    {5, acDigWell, [](const TIsland &s) { return !s.WellInUse && s.WellDigDaysLeft > 0; }},
-    {6, acRepairDwelling, [](const TIsland &) { return true; }},
-    {7, acCleanWell, [](const TIsland &s) { return s.WellInUse; }},
-    {8, acMakeTackle, [](const TIsland &s) { return !s.TackleMade; }},
-    {9, acHunt, [](const TIsland &s) { return s.HuntGearMade; }},
-    {10, acRepairTackle,
-     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleUsesLeft == 0; }},
-    {11, acFish,
-     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleRepairDaysLeft == 0; }},
-    {12, acMakeHuntGear, [](const TIsland &s) { return !s.HuntGearMade; }},
-    {13, acBuildFarm, [](const TIsland &s) { return !s.FarmBuilt; }},
-    {14, acWorkFarm, [](const TIsland &s) { return s.FarmBuilt; }},
-    {15, acDigDugout, [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
-    {16, acBuildHouse, [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
-    {18, acSewSuit, [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
-    {19, acSewHides, [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
-};
-
-// A label and its field, shown and enabled together while the rule holds.
-struct TPair {
-  const char *Label, *Edit;
-  bool (*Shown)(const TIsland &);
-};
-const TPair Pairs[] = {
-    {"Label2", "Edit7", [](const TIsland &s) { return !s.WellInUse; }},
-    {"Label3", "Edit15", [](const TIsland &s) { return s.WellInUse; }},
-    {"Label6", "Edit13", [](const TIsland &s) { return !s.TackleMade; }},
-    {"Label7", "Edit16", [](const TIsland &s) { return s.TackleMade && !s.TackleWorn; }},
-    {"Label9", "Edit17", [](const TIsland &s) { return s.TackleMade && s.TackleWorn; }},
-    {"Label5", "Edit11", [](const TIsland &s) { return !s.HuntGearMade; }},
-    {"Label10", "Edit12", [](const TIsland &s) { return !s.FarmBuilt; }},
-    {"Label11", "Edit4", [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
-    {"Label13", "Edit6", [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
-    {"Label14", "Edit8", [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
-    {"Label15", "Edit10", [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
-};
-const char *const AlwaysShown[] = {"Edit1", "Edit14", "Label1", "Edit2",   "Label4",
-                                   "Edit3", "Label8", "Edit9",  "Label16", "Edit5"};
-
-// The radio buttons: which may be chosen, and what each one chooses.
-struct TRadio {
-  int Number;
-  bool (*Enabled)(const TIsland &);
-};
-const TRadio Radios[] = {
-    {1, [](const TIsland &) { return true; }},
-    {2, [](const TIsland &s) { return s.DugoutDaysLeft == 0; }},
-    {3, [](const TIsland &s) { return s.HouseDaysLeft == 0; }},
-    {4, [](const TIsland &) { return true; }},
-    {5, [](const TIsland &s) { return s.SuitDaysLeft == 0; }},
-    {6, [](const TIsland &s) { return s.HidesDaysLeft == 0; }},
-};
-
-// The dialogs answer through the player, who also looks at the window each
-// time one of them is open.
-class TPlayerDialogs final : public TDialogs {
-public:
-  std::function<void(const QString &)> OnInfo;
-  std::function<bool(const QString &)> OnQuestion;
-  std::function<QString(const QString &)> OnSave;
-  std::function<void()> OnAbout;
-
-  void Info(const QString &text) override { OnInfo(text); }
-  bool Question(const QString &text) override { return OnQuestion(text); }
-  QString SaveFileName(const QString &lastPath) override { return OnSave(lastPath); }
-  void About(TAboutBox &) override { OnAbout(); }
-};
-
 // What may come next while an event runs its course.
 enum TAwait {
   awFree,       // the event's own first dialog, if any
@@ -255,9 +64,9 @@ struct TTally {
 
 class TRandomPlay {
 public:
-  TRandomPlay(std::uint64_t seed, const QString &folder)
-      : FSeed(seed), FRandom(seed), FFolder(folder) {
-    FDialogs.OnInfo = [this](const QString &text) { Info(text); };
+  TRandomPlay(std::uint64_t seed, const QString &folder) : FWalk(seed), FFolder(folder) {
+    FDialogs.Logging = false;
+    FDialogs.WhileInfo = [this](const QString &text) { Info(text); };
     FDialogs.OnQuestion = [this](const QString &text) { return Question(text); };
     FDialogs.OnSave = [this](const QString &lastPath) { return Save(lastPath); };
     FDialogs.OnAbout = [this] { About(); };
@@ -279,8 +88,8 @@ public:
       QString trail;
       for (const QString &event : FTrail)
         trail += QStringLiteral("\n    ") + event;
-      return QStringLiteral("seed %1, step %2 (%3 days played): %4\n  last events:%5")
-          .arg(FSeed)
+      return QStringLiteral("%1, step %2 (%3 days played): %4\n  last events:%5")
+          .arg(FWalk.Replay())
           .arg(FStep)
           .arg(FTally.Days)
           .arg(FFailure, trail);
@@ -295,14 +104,14 @@ private:
 
   void Step() {
     const TIsland &s = Island();
-    FBefore = Capture(s);
+    FBefore = s;
     FCountBefore = s.Diary().Count();
     FGenerationBefore = s.Diary().Generation();
     FAwait = awFree;
     FWelcomes = 0;
     FExpectTermination = false;
 
-    if (Chance(FSkill)) {
+    if (Chance(FWalk.Skill())) {
       // The careful player's move: first a better dwelling or clothes, then the day's task.
       const TDwelling dwelling = TCarefulPlayer::Dwelling(s);
       const TClothes clothes = TCarefulPlayer::Clothes(s);
@@ -310,7 +119,7 @@ private:
         return ClickRadio(1 + int(dwelling));
       if (clothes != s.Clothes)
         return ClickRadio(4 + int(clothes));
-      return PressTask(TCarefulPlayer(0, FFisher).Choose(s));
+      return PressTask(FWalk.Player().Choose(s));
     }
     const int roll = Pick(100);
     if (roll < 75)
@@ -332,7 +141,7 @@ private:
   }
 
   void PressTask(TAction action) {
-    const TTaskButton &row = TaskButtons[action];
+    const TTaskButton &row = TaskButton(action);
     QPushButton *button = FButtons[row.Button];
     Trace(QStringLiteral("day %1: BitBtn%2").arg(Island().Day).arg(row.Button));
     if (!button->isEnabled() || !button->isVisible())
@@ -376,7 +185,7 @@ private:
 
   TAction RandomEnabledTask() {
     std::vector<TAction> enabled;
-    for (const TTaskButton &row : TaskButtons)
+    for (const TTaskButton &row : TaskButtons())
       if (FButtons[row.Button]->isEnabled())
         enabled.push_back(row.Action);
     return enabled[Pick(int(enabled.size()))];
@@ -395,7 +204,7 @@ private:
   void Info(const QString &text) {
     Trace(QStringLiteral("  info: ") + QString(text).replace(QLatin1Char('\r'), QLatin1Char('|')));
     const TIsland &s = Island();
-    if (text == Welcome) {
+    if (text == Texts::Welcome()) {
       if (FAwait != awWelcome)
         return Fail(QStringLiteral("a welcome out of turn"));
       // The new game is on the screen before the welcome comes up, with the
@@ -405,23 +214,23 @@ private:
     }
     CheckDisplay();
     CheckFlags();
-    if (text == Welcome) {
-      Expect(Capture(s) == FreshGame,
-             [] { return QStringLiteral("the new game does not start from its values"); });
+    if (text == Texts::Welcome()) {
+      Expect(Values(s) == StartingValues(), [&] {
+        return QStringLiteral("the new game does not start from its values: ") +
+               Differences(Values(s), StartingValues());
+      });
       Expect(s.Diary().Count() == 2,
              [] { return QStringLiteral("the new diary is not its header alone"); });
       CheckList();
       ++FWelcomes;
       ++FTally.Games;
-      FSkill = SkillLevels[Pick(int(std::size(SkillLevels)))];
-      FFisher = Chance(0.5);
+      FWalk.NewGame();
       FAwait = awNothing;
       return;
     }
-    if (const auto death = DeathMessages.find(text); death != DeathMessages.end()) {
+    if (const TDeathCause cause = DeathOf(text); cause != TDeathCause(0)) {
       if (FAwait != awFree || FEvent != evTask)
         return Fail(QStringLiteral("a death out of turn"));
-      const TDeathCause cause = death->second;
       // The message names what ran out, and the display shows it run out.
       const bool shown = cause == dcThirst    ? s.Water < 0
                          : cause == dcHunger  ? s.Food < 0 && s.Day > 2
@@ -451,7 +260,7 @@ private:
       FAwait = awSaveAsk;
       return;
     }
-    if (text == Undo) {
+    if (text == Texts::Undo()) {
       Expect(FAwait == awFree && FEvent == evUndo,
              [] { return QStringLiteral("the undo message out of turn"); });
       FAwait = awNothing;
@@ -473,17 +282,17 @@ private:
     CheckDisplay();
     CheckFlags();
     bool yes = false;
-    if (text == AskRetry) {
+    if (text == Texts::AskRetry()) {
       Expect(FAwait == awRetry, [] { return QStringLiteral("the retry question out of turn"); });
       yes = Chance(0.97);
-    } else if (text == AskSave) {
+    } else if (text == Texts::AskSave()) {
       Expect(FAwait == awSaveAsk, [] { return QStringLiteral("the save question out of turn"); });
       yes = Chance(0.7);
       FSavePath.clear();
       FAwait = yes ? awSaveDialog : awAgain;
       Trace(yes ? QStringLiteral("  yes") : QStringLiteral("  no"));
       return yes;
-    } else if (text == AskAgain) {
+    } else if (text == Texts::AskAgain()) {
       if (FAwait == awSaveFailed) {
         Fail(QStringLiteral("no failure message after a save that cannot succeed"));
         return false;
@@ -492,7 +301,7 @@ private:
              [] { return QStringLiteral("the play-again question out of turn"); });
       CheckSavedFile();
       yes = Chance(0.9);
-    } else if (text == AskNewGame) {
+    } else if (text == Texts::AskNewGame()) {
       Expect(FAwait == awFree && FEvent == evNewGame,
              [] { return QStringLiteral("the new-game question out of turn"); });
       yes = Chance(0.4);
@@ -503,7 +312,7 @@ private:
     Trace(yes ? QStringLiteral("  yes") : QStringLiteral("  no"));
     FAwait = yes ? awWelcome : awNothing;
     // No to a retry or to another game ends the run; No to a new game does nothing.
-    if (!yes && text != AskNewGame)
+    if (!yes && text != Texts::AskNewGame())
       FExpectTermination = true;
     return yes;
   }
@@ -588,18 +397,18 @@ private:
     if (FWelcomes > 0 || FFailure.size())
       return;
 
-    const TFields now = Capture(s);
+    const TFieldValues now = Values(s);
     const bool sameDiary = s.Diary().Generation() == FGenerationBefore;
     switch (FEvent) {
     case evTask:
-      CheckDay(now);
+      CheckDay();
       break;
     case evRadio: {
       // A choice costs no day and writes nothing.
-      TFields expected = FBefore;
-      expected.Dwelling = FDwellingRadio == 2 ? dwDugout : FDwellingRadio == 3 ? dwHouse : dwHut;
-      expected.Clothes = FClothesRadio == 5 ? ctSuit : FClothesRadio == 6 ? ctHides : ctPlain;
-      Expect(now == expected,
+      TIsland expected = FBefore;
+      expected.Dwelling = DwellingOfRadio(FDwellingRadio);
+      expected.Clothes = ClothesOfRadio(FClothesRadio);
+      Expect(now == Values(expected),
              [] { return QStringLiteral("choosing by a radio button changed the game"); });
       Expect(sameDiary && s.Diary().Count() == FCountBefore,
              [] { return QStringLiteral("choosing by a radio button wrote to the diary"); });
@@ -608,7 +417,7 @@ private:
     case evNewGame:
     case evUndo:
     case evAbout:
-      Expect(now == FBefore && sameDiary && s.Diary().Count() == FCountBefore,
+      Expect(now == Values(FBefore) && sameDiary && s.Diary().Count() == FCountBefore,
              [] { return QStringLiteral("a menu item changed the game"); });
       break;
     case evExit:
@@ -622,25 +431,26 @@ private:
   // One day played in the same game: the day moved on by one, each countdown
   // moved only if its own task was done, only the chosen dwelling and clothes
   // wore, and the diary got the day's two lines.
-  void CheckDay(const TFields &now) {
+  void CheckDay() {
     const TIsland &s = Island();
+    const TIsland &now = s;
     const TAction a = FAction;
     Expect(now.Day == FBefore.Day + 1,
            [] { return QStringLiteral("a task did not take exactly one day"); });
     const struct {
       const char *Name;
-      std::int32_t TFields::*Field;
+      std::int32_t TIsland::*Field;
       TAction Task;
     } countdowns[] = {
-        {"boat", &TFields::BoatDaysLeft, acBuildBoat},
-        {"well", &TFields::WellDigDaysLeft, acDigWell},
-        {"tackle", &TFields::TackleDaysLeft, acMakeTackle},
-        {"hunting gear", &TFields::HuntGearDaysLeft, acMakeHuntGear},
-        {"farm", &TFields::FarmDaysLeft, acBuildFarm},
-        {"dugout", &TFields::DugoutDaysLeft, acDigDugout},
-        {"house", &TFields::HouseDaysLeft, acBuildHouse},
-        {"suit", &TFields::SuitDaysLeft, acSewSuit},
-        {"hides", &TFields::HidesDaysLeft, acSewHides},
+        {"boat", &TIsland::BoatDaysLeft, acBuildBoat},
+        {"well", &TIsland::WellDigDaysLeft, acDigWell},
+        {"tackle", &TIsland::TackleDaysLeft, acMakeTackle},
+        {"hunting gear", &TIsland::HuntGearDaysLeft, acMakeHuntGear},
+        {"farm", &TIsland::FarmDaysLeft, acBuildFarm},
+        {"dugout", &TIsland::DugoutDaysLeft, acDigDugout},
+        {"house", &TIsland::HouseDaysLeft, acBuildHouse},
+        {"suit", &TIsland::SuitDaysLeft, acSewSuit},
+        {"hides", &TIsland::HidesDaysLeft, acSewHides},
     };
     for (const auto &c : countdowns)
       Expect(now.*c.Field == FBefore.*c.Field - (a == c.Task ? 1 : 0), [&] {
@@ -650,15 +460,15 @@ private:
             .arg(now.*c.Field);
       });
     const struct {
-      std::int32_t TFields::*Life;
+      std::int32_t TIsland::*Life;
       bool Chosen;
     } resting[] = {
-        {&TFields::HutLife, FBefore.Dwelling == dwHut},
-        {&TFields::DugoutLife, FBefore.Dwelling == dwDugout},
-        {&TFields::HouseLife, FBefore.Dwelling == dwHouse},
-        {&TFields::PlainLife, FBefore.Clothes == ctPlain},
-        {&TFields::SuitLife, FBefore.Clothes == ctSuit},
-        {&TFields::HidesLife, FBefore.Clothes == ctHides},
+        {&TIsland::HutLife, FBefore.Dwelling == dwHut},
+        {&TIsland::DugoutLife, FBefore.Dwelling == dwDugout},
+        {&TIsland::HouseLife, FBefore.Dwelling == dwHouse},
+        {&TIsland::PlainLife, FBefore.Clothes == ctPlain},
+        {&TIsland::SuitLife, FBefore.Clothes == ctSuit},
+        {&TIsland::HidesLife, FBefore.Clothes == ctHides},
     };
     for (const auto &r : resting)
       if (!r.Chosen)
@@ -670,22 +480,12 @@ private:
     const qsizetype grown = diary.Count() - FCountBefore;
     if (diary.Generation() != FGenerationBefore || grown != 2)
       return Fail(QStringLiteral("the diary grew by %1 lines in a day").arg(grown));
-    const QStringList entry =
-        DiaryEntry({FBefore.Day, FBefore.Water, FBefore.WellDaysLeft, FBefore.Food,
-                    Life(FBefore, FBefore.Dwelling), Life(FBefore, FBefore.Clothes),
-                    FBefore.BoatDaysLeft, FBefore.WellInUse, a});
+    const QStringList entry = Texts::DiaryEntry(Texts::DayStart(FBefore, a));
     for (int i = 0; i < 2; ++i)
       Expect(diary.Line(FCountBefore + i) == entry[i], [&] {
         return QStringLiteral("diary line \"%1\", not \"%2\"")
             .arg(diary.Line(FCountBefore + i), entry[i]);
       });
-  }
-
-  static std::int32_t Life(const TFields &f, TDwelling d) {
-    return d == dwDugout ? f.DugoutLife : d == dwHouse ? f.HouseLife : f.HutLife;
-  }
-  static std::int32_t Life(const TFields &f, TClothes c) {
-    return c == ctSuit ? f.SuitLife : c == ctHides ? f.HidesLife : f.PlainLife;
   }
 
   void Tally(const TIsland &s) {
@@ -712,37 +512,32 @@ private:
   // The window shows the model's state, exactly.
   void CheckDisplay() {
     const TIsland &s = Island();
-    for (const TNumberField &f : NumberFields) {
+    for (const TNumberField &f : NumberFields()) {
       const QString text = FEdits[f.Edit]->text();
       const std::int32_t value = f.Value(s);
       if (text != QString::number(value))
         return Fail(
             QStringLiteral("%1 shows \"%2\", not %3").arg(QLatin1String(f.Edit), text).arg(value));
     }
-    for (const TTaskButton &row : TaskButtons)
+    for (const TTaskButton &row : TaskButtons())
       if (FButtons[row.Button]->isEnabled() != row.Available(s))
         return Fail(QStringLiteral("BitBtn%1 is %2")
                         .arg(row.Button)
                         .arg(row.Available(s) ? "disabled" : "enabled"));
-    for (const TRadio &radio : Radios) {
-      QRadioButton *button = FRadios[radio.Number];
-      if (button->isEnabled() != radio.Enabled(s))
-        return Fail(QStringLiteral("RadioButton%1 is %2")
-                        .arg(radio.Number)
-                        .arg(radio.Enabled(s) ? "disabled" : "enabled"));
-      const bool checked = radio.Number == FDwellingRadio || radio.Number == FClothesRadio;
+    for (int n = 1; n <= 6; ++n) {
+      QRadioButton *button = FRadios[n];
+      const bool enabled = RadioEnabled(n, s);
+      if (button->isEnabled() != enabled)
+        return Fail(
+            QStringLiteral("RadioButton%1 is %2").arg(n).arg(enabled ? "disabled" : "enabled"));
+      const bool checked = n == FDwellingRadio || n == FClothesRadio;
       if (button->isChecked() != checked)
-        return Fail(QStringLiteral("RadioButton%1 is %2")
-                        .arg(radio.Number)
-                        .arg(checked ? "unchecked" : "checked"));
+        return Fail(
+            QStringLiteral("RadioButton%1 is %2").arg(n).arg(checked ? "unchecked" : "checked"));
     }
-    const TDwelling dwelling = FDwellingRadio == 2   ? dwDugout
-                               : FDwellingRadio == 3 ? dwHouse
-                                                     : dwHut;
-    const TClothes clothes = FClothesRadio == 5 ? ctSuit : FClothesRadio == 6 ? ctHides : ctPlain;
-    if (s.Dwelling != dwelling || s.Clothes != clothes)
+    if (s.Dwelling != DwellingOfRadio(FDwellingRadio) || s.Clothes != ClothesOfRadio(FClothesRadio))
       return Fail(QStringLiteral("the island's choice differs from the checked radio buttons"));
-    for (const TPair &pair : Pairs) {
+    for (const TShownPair &pair : ShownPairs()) {
       const bool shown = pair.Shown(s);
       for (QWidget *w : {FWidgets[pair.Label], FWidgets[pair.Edit]})
         if (w->isHidden() == shown || w->isEnabled() != shown)
@@ -750,7 +545,7 @@ private:
                           .arg(w->objectName())
                           .arg(shown ? "hidden or disabled" : "shown or enabled"));
     }
-    for (const char *name : AlwaysShown)
+    for (const char *name : AlwaysShown())
       if (FWidgets[name]->isHidden())
         return Fail(QStringLiteral("%1 is hidden").arg(QLatin1String(name)));
     if (FList->count() != s.Diary().Count())
@@ -775,29 +570,9 @@ private:
   // Finished work and the flags agree, and the bounded counters stay in
   // their bounds; true whenever a day is closed, dialogs included.
   void CheckFlags() {
-    const TIsland &s = Island();
-    const struct {
-      const char *Rule;
-      bool Holds;
-    } rules[] = {
-        {"WellInUse exactly when the well is dug", s.WellInUse == (s.WellDigDaysLeft == 0)},
-        {"TackleMade exactly when the tackle is made", s.TackleMade == (s.TackleDaysLeft == 0)},
-        {"HuntGearMade exactly when the gear is made", s.HuntGearMade == (s.HuntGearDaysLeft == 0)},
-        {"FarmBuilt exactly when the farm is built", s.FarmBuilt == (s.FarmDaysLeft == 0)},
-        {"TackleWorn exactly when no use is left", s.TackleWorn == (s.TackleUsesLeft == 0)},
-        {"a repair of 1 to 7 days exactly while worn",
-         s.TackleWorn ? s.TackleRepairDaysLeft >= 1 && s.TackleRepairDaysLeft <= 7
-                      : s.TackleRepairDaysLeft == 0},
-        {"the well's days between 0 and 20", s.WellDaysLeft >= 0 && s.WellDaysLeft <= 20},
-        {"the tackle's uses between 0 and 12", s.TackleUsesLeft >= 0 && s.TackleUsesLeft <= 12},
-        {"the dugout chosen only when dug", s.Dwelling != dwDugout || s.DugoutDaysLeft == 0},
-        {"the house chosen only when built", s.Dwelling != dwHouse || s.HouseDaysLeft == 0},
-        {"the suit worn only when sewn", s.Clothes != ctSuit || s.SuitDaysLeft == 0},
-        {"the hides worn only when sewn", s.Clothes != ctHides || s.HidesDaysLeft == 0},
-    };
-    for (const auto &rule : rules)
-      if (!rule.Holds)
-        return Fail(QStringLiteral("broken rule: %1").arg(QLatin1String(rule.Rule)));
+    const QStringList broken = BrokenRules(Island());
+    if (!broken.isEmpty())
+      Fail(QStringLiteral("broken rule: %1").arg(broken.join(QStringLiteral("; "))));
   }
 
   // Between days, with the game still on: nothing has run out, and every
@@ -869,15 +644,15 @@ private:
   void FindControls() {
     FEdits.clear();
     FWidgets.clear();
-    for (const TNumberField &f : NumberFields)
+    for (const TNumberField &f : NumberFields())
       FEdits[f.Edit] = Find<QLineEdit>(f.Edit);
-    for (const TPair &p : Pairs) {
+    for (const TShownPair &p : ShownPairs()) {
       FWidgets[p.Label] = Find<QLabel>(p.Label);
       FWidgets[p.Edit] = Find<QLineEdit>(p.Edit);
     }
-    for (const char *name : AlwaysShown)
+    for (const char *name : AlwaysShown())
       FWidgets[name] = Find<QWidget>(name);
-    for (const TTaskButton &row : TaskButtons)
+    for (const TTaskButton &row : TaskButtons())
       FButtons[row.Button] =
           Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
     for (int n = 1; n <= 6; ++n)
@@ -894,8 +669,16 @@ private:
 
   // ----- helpers -----
 
-  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(FRandom) < p; }
-  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
+  bool Chance(double p) { return FWalk.Chance(p); }
+  int Pick(int n) { return FWalk.Pick(n); }
+
+  // The message of a death, or 0 for any other text.
+  static TDeathCause DeathOf(const QString &text) {
+    for (const TDeathCause cause : {dcThirst, dcHunger, dcClothes, dcShelter})
+      if (text == Texts::Death(cause))
+        return cause;
+    return TDeathCause(0);
+  }
 
   template <class F> void Expect(bool holds, F &&what) {
     if (!holds)
@@ -911,14 +694,9 @@ private:
       FTrail.pop_front();
   }
 
-  // How closely each game follows the careful player: from pure chance to
-  // never a wrong step.
-  static constexpr double SkillLevels[] = {0.0, 0.3, 0.6, 0.75, 0.85, 0.9, 0.95, 1.0};
-
-  const std::uint64_t FSeed;
-  std::mt19937_64 FRandom;
+  TRandomWalk FWalk;
   const QString FFolder;
-  TPlayerDialogs FDialogs;
+  TScriptedDialogs FDialogs;
   TAboutBox FAboutBox;
   std::unique_ptr<TMainForm> FWindow;
   TMainForm *FWindowRaw = nullptr;
@@ -929,15 +707,13 @@ private:
   QListWidget *FList = nullptr;
 
   std::int64_t FStep = 0;
-  double FSkill = 1.0;
-  bool FFisher = false;
   TEvent FEvent = evTask;
   TAction FAction = acBuildBoat;
   TAwait FAwait = awFree;
   int FWelcomes = 0;
   bool FExpectTermination = false;
   int FDwellingRadio = 1, FClothesRadio = 4;
-  TFields FBefore{};
+  TIsland FBefore;
   qsizetype FCountBefore = 0;
   std::uint64_t FGenerationBefore = 0;
   QString FLastSavePath, FSavePath;
@@ -960,25 +736,12 @@ private slots:
 };
 
 void TestRandomPlay::randomGames_keepWindowAndModelInStep_data() {
-  QTest::addColumn<quint64>("seed");
-  bool ok = false;
-  const quint64 seed = qEnvironmentVariable("VELMOR_RANDOMPLAY_SEED").toULongLong(&ok);
-  if (ok) {
-    QTest::newRow("seed from VELMOR_RANDOMPLAY_SEED") << seed;
-    return;
-  }
-  for (const quint64 fixed : {1ULL, 20240601ULL, 0x5eedULL})
-    QTest::addRow("seed %llu", fixed) << fixed;
+  TRandomWalk::AddSeedRows({1, 20240601, 0x5eed});
 }
 
 void TestRandomPlay::randomGames_keepWindowAndModelInStep() {
   QFETCH(quint64, seed);
-  for (std::size_t n = 0; n < std::size(TaskButtons); ++n)
-    QCOMPARE(TaskButtons[n].Action, TAction(n));
-  bool ok = false;
-  int days = qEnvironmentVariableIntValue("VELMOR_RANDOMPLAY_DAYS", &ok);
-  if (!ok || days <= 0)
-    days = DefaultDays / 3;
+  const int days = TRandomWalk::Length(DefaultDays / 3);
 
   QTemporaryDir folder;
   QVERIFY(folder.isValid());

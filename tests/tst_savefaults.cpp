@@ -6,6 +6,8 @@
 #include "Diary.h"
 #include "Main.h"
 #include "ScriptedDialogs.h"
+#include "Texts.h"
+#include "WindowGame.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -141,11 +143,6 @@ TDiary WonGameDiary() {
 bool WriteFile(const QString &path, const QByteArray &bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Everything under a folder: each entry's kind, permissions and, for a file,
@@ -399,8 +396,7 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   TSaveDialogs dialogs;
   TMainForm form(&dialogs);
   dialogs.Diary = &form.Island().Diary();
-  QCOMPARE(dialogs.Take(),
-           QStringList{QStringLiteral("Info: Добро пожаловать на необитаемый остров, Вельмор!!!")});
+  QCOMPARE(dialogs.Take(), QStringList{"Info: " + Texts::Welcome()});
 
   // The player and the full disk exist only while the diary is written.
   std::optional<TPlayer> player;
@@ -433,12 +429,11 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   QVERIFY(limited);
   QVERIFY(!player && !limit);
 
-  QStringList expected = {QStringLiteral("Info: Поздравляю!!!\rВы прожили на острове 1 дней!!!"),
-                          QStringLiteral("Question: Вы хотите сохранить дневник Вельмора?"),
+  QStringList expected = {"Info: " + Texts::Congratulation(1), "Question: " + Texts::AskSave(),
                           QStringLiteral("Save: ")};
   if (!saves)
-    expected << QStringLiteral("Info: Не могу сохранить дневник в ") + path;
-  expected << QStringLiteral("Question: Вы хотите ещё раз на остров?");
+    expected << "Info: " + Texts::SaveFailed(path);
+  expected << "Question: " + Texts::AskAgain();
   QCOMPARE(dialogs.Take(), expected);
   QVERIFY(form.TerminationRequested());
 

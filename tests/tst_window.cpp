@@ -1,6 +1,9 @@
 // The main window: its frame, its controls and what the status display shows.
 #include "GameFont.h"
+#include "IslandFields.h"
 #include "Main.h"
+#include "Rules.h"
+#include "Texts.h"
 #include "WindowGame.h"
 
 #include <QApplication>
@@ -21,10 +24,7 @@
 
 namespace {
 
-const QStringList TaskButtons = {"BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "BitBtn5",
-                                 "BitBtn6",  "BitBtn7",  "BitBtn8",  "BitBtn9",  "BitBtn10",
-                                 "BitBtn11", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15",
-                                 "BitBtn16", "BitBtn18", "BitBtn19"};
+const QStringList TaskButtonControls = TaskButtonNames();
 
 // Colours compared as plain RGB: a grabbed image and a palette need not agree
 // on how a colour is specified.
@@ -112,7 +112,7 @@ private slots:
     QTest::newRow("task panel") << "GroupBox15"
                                 << (QStringList{"Bevel1", "Bevel2", "Bevel3", "Bevel4", "GroupBox4",
                                                 "GroupBox6"} +
-                                    TaskButtons);
+                                    TaskButtonControls);
     QTest::newRow("dwelling choice")
         << "GroupBox4" << QStringList{"RadioButton1", "RadioButton2", "RadioButton3"};
     QTest::newRow("clothes choice")
@@ -295,30 +295,22 @@ private slots:
   // A new game as the player first sees it.
   void newGameShowsTheStartingValues() {
     TGame game;
-    const QList<std::pair<const char *, const char *>> values = {
-        {"Edit1", "1"},   {"Edit14", "100"}, {"Edit2", "0"},   {"Edit7", "5"},   {"Edit3", "0"},
-        {"Edit13", "10"}, {"Edit12", "20"},  {"Edit11", "22"}, {"Edit9", "6"},   {"Edit4", "5"},
-        {"Edit6", "19"},  {"Edit5", "10"},   {"Edit8", "5"},   {"Edit10", "10"}, {"Edit15", "20"},
-        {"Edit16", "12"}, {"Edit17", "0"}};
-    for (const auto &[edit, value] : values)
-      QCOMPARE(game.Text(edit), QString(value));
-    for (const char *hidden : {"Label3", "Edit15", "Label7", "Edit16", "Label9", "Edit17"}) {
-      QVERIFY2(!game.Shown(hidden), hidden);
-      QVERIFY2(!game.Enabled(hidden), hidden);
-    }
-    for (const char *shown :
-         {"Edit1",  "Edit14",  "Label1",  "Edit2",   "Label2",  "Edit7",  "Label4",
-          "Edit3",  "Label6",  "Edit13",  "Label10", "Edit12",  "Label5", "Edit11",
-          "Label8", "Edit9",   "Label11", "Edit4",   "Label13", "Edit6",  "Label16",
-          "Edit5",  "Label14", "Edit8",   "Label15", "Edit10"})
-      QVERIFY2(game.Shown(shown) && game.Enabled(shown), shown);
-    const QStringList disabled = {"BitBtn7",      "BitBtn9",      "BitBtn10",
-                                  "BitBtn11",     "BitBtn14",     "RadioButton2",
-                                  "RadioButton3", "RadioButton5", "RadioButton6"};
-    for (const QString &name :
-         TaskButtons + QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-                                   "RadioButton5", "RadioButton6"})
-      QVERIFY2(game.Enabled(name) == !disabled.contains(name), qPrintable(name));
+    const TIsland start = StartingIsland();
+    for (const TNumberField &f : NumberFields())
+      QCOMPARE(game.Text(f.Edit), QString::number(f.Value(start)));
+    for (const TShownPair &pair : ShownPairs())
+      for (const char *name : {pair.Label, pair.Edit}) {
+        QVERIFY2(game.Shown(name) == pair.Shown(start), name);
+        QVERIFY2(game.Enabled(name) == pair.Shown(start), name);
+      }
+    for (const char *name : AlwaysShown())
+      QVERIFY2(game.Shown(name) && game.Enabled(name), name);
+    for (const TTaskButton &row : TaskButtons())
+      QVERIFY2(game.Enabled(QStringLiteral("BitBtn%1").arg(row.Button)) == row.Available(start),
+               qPrintable(QString::number(row.Button)));
+    for (int n = 1; n <= 6; ++n)
+      QVERIFY2(game.Enabled(QStringLiteral("RadioButton%1").arg(n)) == RadioEnabled(n, start),
+               qPrintable(QString::number(n)));
     QVERIFY(game.Get<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(game.Get<QRadioButton>("RadioButton4")->isChecked());
   }
@@ -413,17 +405,12 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("shows");
-    QTest::newRow("thirst") << QList<int>{1} << "Вы не запаслись водой и умерли от жажды!"
-                            << "Edit2"
+    QTest::newRow("thirst") << QList<int>{1} << Texts::Death(dcThirst) << "Edit2"
                             << "-1";
-    QTest::newRow("hunger") << QList<int>{2, 1} << "Вы не запаслись едой и умерли от голода!"
-                            << "Edit3"
+    QTest::newRow("hunger") << QList<int>{2, 1} << Texts::Death(dcHunger) << "Edit3"
                             << "0";
-    QTest::newRow("hut")
-        << QList<int>{2, 3, 2, 3, 2, 3, 2}
-        << "Вы забыли отремонтировать своё жилище.\rОно разрушилось и вы умерли под обломками!"
-        << "Edit9"
-        << "-1";
+    QTest::newRow("hut") << QList<int>{2, 3, 2, 3, 2, 3, 2} << Texts::Death(dcShelter) << "Edit9"
+                         << "-1";
   }
   void runOutStoresShowWhileTheMessageIsOpen() {
     QFETCH(QList<int>, days);

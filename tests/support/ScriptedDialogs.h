@@ -15,37 +15,30 @@ public:
   // Every dialog in the order opened: "Info: text", "Question: text",
   // "Save: path already in the field", "About".
   QStringList Log;
+  // Off for a long game, whose log nobody reads.
+  bool Logging = true;
   // Answers to the questions, in order; a question beyond them is answered No.
   QList<bool> Answers;
   // What the save dialog returns, in order; beyond them it is cancelled.
   QStringList SavePaths;
   // Called while an info message is open, to look at the window behind it.
   std::function<void(const QString &)> WhileInfo;
+  // When set, these answer in place of the script.
+  std::function<bool(const QString &)> OnQuestion;
+  std::function<QString(const QString &)> OnSave;
+  std::function<void()> OnAbout;
   // When set, the save dialog is this one's (the real dialog, for a test
   // that fills it in), after being logged.
   TDialogs *ForwardSave = nullptr;
 
-  void Info(const QString &text) override {
-    Log << QStringLiteral("Info: ") + text;
-    if (WhileInfo)
-      WhileInfo(text);
-  }
-  bool Question(const QString &text) override {
-    Log << QStringLiteral("Question: ") + text;
-    return !Answers.isEmpty() && Answers.takeFirst();
-  }
-  QString SaveFileName(const QString &lastPath) override {
-    Log << QStringLiteral("Save: ") + lastPath;
-    if (ForwardSave)
-      return ForwardSave->SaveFileName(lastPath);
-    return SavePaths.isEmpty() ? QString() : SavePaths.takeFirst();
-  }
-  void About(TAboutBox &) override { Log << QStringLiteral("About"); }
+  void Info(const QString &text) override;
+  bool Question(const QString &text) override;
+  QString SaveFileName(const QString &lastPath) override;
+  void About(TAboutBox &box) override;
 
   // The log since the last call, for checking one step at a time.
-  QStringList Take() {
-    QStringList taken = Log;
-    Log.clear();
-    return taken;
-  }
+  QStringList Take();
+
+private:
+  void Record(const QString &line);
 };

@@ -1,0 +1,162 @@
+// The game's rules as the tests hold them, written out on their own.
+#include "Rules.h"
+
+#include <iterator>
+
+namespace {
+
+bool Always(const TIsland &) {
+  return true;
+}
+
+const TTaskButton Tasks[] = {
+    {1, acBuildBoat, Always},
+    {2, acFetchWater, Always},
+    {3, acGatherFruit, Always},
+    {4, acRepairClothes, Always},
+    {5, acDigWell, [](const TIsland &s) { return !s.WellInUse && s.WellDigDaysLeft > 0; }},
+    {6, acRepairDwelling, Always},
+    {7, acCleanWell, [](const TIsland &s) { return s.WellInUse; }},
+    {8, acMakeTackle, [](const TIsland &s) { return !s.TackleMade; }},
+    {9, acHunt, [](const TIsland &s) { return s.HuntGearMade; }},
+    {10, acRepairTackle,
+     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleUsesLeft == 0; }},
+    {11, acFish,
+     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleRepairDaysLeft == 0; }},
+    {12, acMakeHuntGear, [](const TIsland &s) { return !s.HuntGearMade; }},
+    {13, acBuildFarm, [](const TIsland &s) { return !s.FarmBuilt; }},
+    {14, acWorkFarm, [](const TIsland &s) { return s.FarmBuilt; }},
+    {15, acDigDugout, [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
+    {16, acBuildHouse, [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
+    {18, acSewSuit, [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
+    {19, acSewHides, [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
+};
+
+const TNumberField Numbers[] = {
+    {"Edit1", [](const TIsland &s) { return s.Day; }},
+    {"Edit14", [](const TIsland &s) { return s.BoatDaysLeft; }},
+    {"Edit2", [](const TIsland &s) { return s.Water; }},
+    {"Edit7", [](const TIsland &s) { return s.WellDigDaysLeft; }},
+    {"Edit15", [](const TIsland &s) { return s.WellDaysLeft; }},
+    // Only the food store is held at 0 on the day it runs out.
+    {"Edit3", [](const TIsland &s) { return s.Food < 0 ? 0 : s.Food; }},
+    {"Edit13", [](const TIsland &s) { return s.TackleDaysLeft; }},
+    {"Edit16", [](const TIsland &s) { return s.TackleUsesLeft; }},
+    {"Edit17", [](const TIsland &s) { return s.TackleRepairDaysLeft; }},
+    {"Edit12", [](const TIsland &s) { return s.FarmDaysLeft; }},
+    {"Edit11", [](const TIsland &s) { return s.HuntGearDaysLeft; }},
+    {"Edit9", [](const TIsland &s) { return ChosenDwellingLife(s); }},
+    {"Edit4", [](const TIsland &s) { return s.DugoutDaysLeft; }},
+    {"Edit6", [](const TIsland &s) { return s.HouseDaysLeft; }},
+    {"Edit5", [](const TIsland &s) { return ChosenClothesLife(s); }},
+    {"Edit8", [](const TIsland &s) { return s.SuitDaysLeft; }},
+    {"Edit10", [](const TIsland &s) { return s.HidesDaysLeft; }},
+};
+
+const TShownPair Pairs[] = {
+    {"Label2", "Edit7", [](const TIsland &s) { return !s.WellInUse; }},
+    {"Label3", "Edit15", [](const TIsland &s) { return s.WellInUse; }},
+    {"Label6", "Edit13", [](const TIsland &s) { return !s.TackleMade; }},
+    {"Label7", "Edit16", [](const TIsland &s) { return s.TackleMade && !s.TackleWorn; }},
+    {"Label9", "Edit17", [](const TIsland &s) { return s.TackleMade && s.TackleWorn; }},
+    {"Label5", "Edit11", [](const TIsland &s) { return !s.HuntGearMade; }},
+    {"Label10", "Edit12", [](const TIsland &s) { return !s.FarmBuilt; }},
+    {"Label11", "Edit4", [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
+    {"Label13", "Edit6", [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
+    {"Label14", "Edit8", [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
+    {"Label15", "Edit10", [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
+};
+
+const char *const Always_Shown[] = {"Edit1", "Edit14", "Label1", "Edit2",   "Label4",
+                                    "Edit3", "Label8", "Edit9",  "Label16", "Edit5"};
+
+} // namespace
+
+std::int32_t ChosenDwellingLife(const TIsland &s) {
+  return s.Dwelling == dwDugout ? s.DugoutLife : s.Dwelling == dwHouse ? s.HouseLife : s.HutLife;
+}
+
+std::int32_t ChosenClothesLife(const TIsland &s) {
+  return s.Clothes == ctSuit ? s.SuitLife : s.Clothes == ctHides ? s.HidesLife : s.PlainLife;
+}
+
+std::span<const TTaskButton> TaskButtons() {
+  return Tasks;
+}
+
+const TTaskButton &TaskButton(TAction action) {
+  for (const TTaskButton &row : Tasks)
+    if (row.Action == action)
+      return row;
+  qFatal("no task button for action %d", int(action));
+}
+
+QStringList TaskButtonNames() {
+  QStringList names;
+  for (const TTaskButton &row : Tasks)
+    names << QStringLiteral("BitBtn%1").arg(row.Button);
+  return names;
+}
+
+std::span<const TNumberField> NumberFields() {
+  return Numbers;
+}
+
+std::span<const TShownPair> ShownPairs() {
+  return Pairs;
+}
+
+std::span<const char *const> AlwaysShown() {
+  return Always_Shown;
+}
+
+bool RadioEnabled(int number, const TIsland &s) {
+  switch (number) {
+  case 2:
+    return s.DugoutDaysLeft == 0;
+  case 3:
+    return s.HouseDaysLeft == 0;
+  case 5:
+    return s.SuitDaysLeft == 0;
+  case 6:
+    return s.HidesDaysLeft == 0;
+  default:
+    return true; // the hut and the plain clothes
+  }
+}
+
+TDwelling DwellingOfRadio(int number) {
+  return number == 2 ? dwDugout : number == 3 ? dwHouse : dwHut;
+}
+
+TClothes ClothesOfRadio(int number) {
+  return number == 5 ? ctSuit : number == 6 ? ctHides : ctPlain;
+}
+
+QStringList BrokenRules(const TIsland &s) {
+  QStringList broken;
+  const auto rule = [&broken](bool holds, const char *what) {
+    if (!holds)
+      broken << QLatin1String(what);
+  };
+  rule(s.WellInUse == (s.WellDigDaysLeft == 0), "WellInUse exactly when the well is dug");
+  rule(s.TackleMade == (s.TackleDaysLeft == 0), "TackleMade exactly when the tackle is made");
+  rule(s.HuntGearMade == (s.HuntGearDaysLeft == 0), "HuntGearMade exactly when the gear is made");
+  rule(s.FarmBuilt == (s.FarmDaysLeft == 0), "FarmBuilt exactly when the farm is built");
+  rule(s.TackleWorn == (s.TackleUsesLeft == 0), "TackleWorn exactly when no use is left");
+  rule(s.TackleWorn ? s.TackleRepairDaysLeft >= 1 && s.TackleRepairDaysLeft <= 7
+                    : s.TackleRepairDaysLeft == 0,
+       "a repair of 1 to 7 days exactly while worn");
+  rule(s.WellDaysLeft >= 0 && s.WellDaysLeft <= 20, "the well's days between 0 and 20");
+  rule(s.WellInUse || s.WellDaysLeft == 20, "the well's days at 20 until the well is in use");
+  rule(s.TackleUsesLeft >= 0 && s.TackleUsesLeft <= 12, "the tackle's uses between 0 and 12");
+  rule(s.WellDigDaysLeft >= 0 && s.TackleDaysLeft >= 0 && s.HuntGearDaysLeft >= 0 &&
+           s.FarmDaysLeft >= 0 && s.DugoutDaysLeft >= 0 && s.HouseDaysLeft >= 0 &&
+           s.SuitDaysLeft >= 0 && s.HidesDaysLeft >= 0 && s.BoatDaysLeft >= 0,
+       "no countdown below 0");
+  rule(s.Dwelling != dwDugout || s.DugoutDaysLeft == 0, "the dugout chosen only when dug");
+  rule(s.Dwelling != dwHouse || s.HouseDaysLeft == 0, "the house chosen only when built");
+  rule(s.Clothes != ctSuit || s.SuitDaysLeft == 0, "the suit worn only when sewn");
+  rule(s.Clothes != ctHides || s.HidesDaysLeft == 0, "the hides worn only when sewn");
+  return broken;
+}

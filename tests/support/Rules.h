@@ -1,0 +1,56 @@
+// The game's rules as the tests hold them, written out on their own: when a
+// task can be done, what the status display shows, and what holds between the
+// island's fields between days.
+#pragma once
+
+#include "Island.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+
+// The wear counters of the chosen dwelling and clothes, read from the fields
+// themselves rather than through the island's own lookups.
+std::int32_t ChosenDwellingLife(const TIsland &s);
+std::int32_t ChosenClothesLife(const TIsland &s);
+
+// A task button: the task it performs and when it is enabled.
+struct TTaskButton {
+  int Button; // the N of BitBtnN
+  TAction Action;
+  bool (*Available)(const TIsland &);
+};
+// In the order of TAction.
+std::span<const TTaskButton> TaskButtons();
+const TTaskButton &TaskButton(TAction action);
+QStringList TaskButtonNames(); // "BitBtn1" to "BitBtn19", without BitBtn17
+
+// A number field and the value it shows.
+struct TNumberField {
+  const char *Edit;
+  std::int32_t (*Value)(const TIsland &);
+};
+std::span<const TNumberField> NumberFields();
+
+// A label and its field, shown and enabled together while the rule holds.
+struct TShownPair {
+  const char *Label, *Edit;
+  bool (*Shown)(const TIsland &);
+};
+std::span<const TShownPair> ShownPairs();
+// The fields and labels that are never hidden.
+std::span<const char *const> AlwaysShown();
+
+// RadioButton1 to RadioButton6: whether each may be chosen.
+bool RadioEnabled(int number, const TIsland &s);
+// What checking a radio button chooses.
+TDwelling DwellingOfRadio(int number); // 1 to 3
+TClothes ClothesOfRadio(int number);   // 4 to 6
+
+// The rules that hold between the fields whenever no task is running (and
+// inside every hook): finished work and its flag agree, the bounded counters
+// stay in their bounds, and only finished items are chosen. Empty when all
+// hold.
+QStringList BrokenRules(const TIsland &s);

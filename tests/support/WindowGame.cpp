@@ -1,0 +1,41 @@
+// Games in a real main window over scripted dialogs, for the window's tests.
+#include "WindowGame.h"
+
+#include <QFile>
+
+bool TWindowPlay::Press(int n) {
+  QPushButton *button = Get<QPushButton>(QStringLiteral("BitBtn%1").arg(n));
+  if (!button->isEnabled())
+    return false;
+  button->click();
+  return true;
+}
+
+bool TWindowPlay::Press(int n, int days) {
+  for (int i = 0; i < days; ++i)
+    if (!Press(n))
+      return false;
+  return true;
+}
+
+void TWindowPlay::Provision() {
+  TIsland &island = Window().Island();
+  island.Water = island.Food = 1000;
+  island.HutLife = island.PlainLife = 1000;
+  Window().ShowState();
+}
+
+TStartedGame::TStartedGame(const std::function<void(TScriptedDialogs &)> &prepare) {
+  if (prepare)
+    prepare(Dialogs);
+  Startup = std::make_unique<TStartup>(*qApp, &Dialogs);
+}
+
+QString WithoutMnemonic(QString text) {
+  return text.remove(QLatin1Char('&'));
+}
+
+QByteArray ReadFile(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
