@@ -5,7 +5,6 @@
 #include "Main.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -44,9 +43,7 @@ void SetUpApplication(QApplication &app, const QTemporaryDir &runSettings) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
   }
-  const QString icon = QStringLiteral(":/resources/velmor.png");
-  if (QFile::exists(icon))
-    QApplication::setWindowIcon(QIcon(icon));
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 } // namespace
@@ -71,6 +68,16 @@ int TStartup::Exec() {
   if (Finished())
     return 0;
   return QApplication::exec();
+}
+
+QIcon ApplicationIcon() {
+  // Every size drawn for itself, so that no task bar, switcher or title bar
+  // has to scale the icon; 32 x 32 is the picture the About box shows.
+  QIcon icon;
+  for (const int size : {16, 22, 24, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/resources/icons/velmor-%1.png").arg(size), QSize(size, size));
+  icon.addFile(QStringLiteral(":/resources/velmor.png"), QSize(32, 32));
+  return icon;
 }
 
 bool InstallRussianTexts(QCoreApplication &app) {

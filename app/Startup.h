@@ -8,6 +8,7 @@
 #include <memory>
 
 class QApplication;
+class QIcon;
 class QCoreApplication;
 class TAboutBox;
 class TDialogs;
@@ -45,6 +46,9 @@ private:
   std::unique_ptr<TMainForm> FMainForm;
   std::unique_ptr<TAboutBox> FAboutBox;
 };
+
+// The program's icon at every size it is drawn at, the windows' icon.
+QIcon ApplicationIcon();
 
 // Loads Qt's own Russian texts for the standard buttons and dialogs ("Да",
 // "Нет", the file dialog's labels) and makes Russian the default locale.

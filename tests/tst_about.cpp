@@ -292,14 +292,16 @@ void TestAbout::pictures_areShownAsTheyAre() {
   QCOMPARE(image->pixmap().size(), QSize(150, 150));
   QCOMPARE(image->size(), image->pixmap().size());
 
-  // The icon keeps its own 32 x 32 pixels; the control stretches it.
+  // The icon is its own 32 x 32 pixels stretched to the control, each pixel
+  // a block of whole screen pixels (tst_hidpi looks at them at two scales).
   auto *icon = Control<QLabel>(box, "ProgramIcon");
+  QCOMPARE(icon->size(), QSize(65, 65));
+  QCOMPARE(icon->pixmap().deviceIndependentSize(), QSizeF(65, 65));
   const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
   const QImage expected =
       QImage(QStringLiteral(":/resources/velmor.png")).convertToFormat(premultiplied);
-  QCOMPARE(icon->pixmap().toImage().convertToFormat(premultiplied), expected);
-  QVERIFY(icon->hasScaledContents());
-  QCOMPARE(icon->size(), QSize(65, 65));
+  const QImage shown = icon->pixmap().toImage().convertToFormat(premultiplied);
+  QCOMPARE(shown.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation), expected);
 }
 
 void TestAbout::box_isAFixedDialogWithOnlyACloseButton() {

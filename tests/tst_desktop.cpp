@@ -20,7 +20,8 @@ const QString MainWindowTitle = QStringLiteral("Стратегия выжива�
 const QString MessageTitle = QStringLiteral("Вельмор");
 // Games go into the prefix's games folder, as Debian's do (/usr/games).
 const QString Program = QStringLiteral("games/velmor");
-const QList<int> IconSizes = {32, 48, 64, 128, 256};
+const QList<int> IconSizes = {32, 16, 22, 24, 48, 64, 128, 256};
+const QString ScalableIcon = QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId);
 
 QString IconPath(int size) {
   return QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
@@ -38,6 +39,7 @@ QStringList ExpectedFiles() {
   };
   for (const int size : IconSizes)
     files << IconPath(size);
+  files << ScalableIcon;
   return files;
 }
 
@@ -122,6 +124,7 @@ private slots:
   void installHoldsNothingElse();
   void iconsAreOneDrawingAtEverySize_data();
   void iconsAreOneDrawingAtEverySize();
+  void scalableIconIsAnSvgOnTheIconsGrid();
   void validatorAcceptsMetadata_data();
   void validatorAcceptsMetadata();
   void desktopEntryStartsTheInstalledProgramWithItsIcon();
@@ -210,6 +213,35 @@ void TDesktopTest::iconsAreOneDrawingAtEverySize() {
   const QImage scaled = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const double difference = MeanDifference(small, scaled);
   QVERIFY2(difference < 0.10, qPrintable(QStringLiteral("differs by %1").arg(difference)));
+}
+
+// A software centre or a desktop at any size draws the scalable icon: an SVG
+// document on the 32-unit grid of the pictures, named for the application.
+void TDesktopTest::scalableIconIsAnSvgOnTheIconsGrid() {
+  QFile file(Installed(ScalableIcon));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QString root, viewBox, title;
+  int shapes = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (root.isEmpty()) {
+      root = xml.name().toString();
+      QCOMPARE(xml.namespaceUri().toString(), QStringLiteral("http://www.w3.org/2000/svg"));
+      viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
+    } else if (xml.name() == QStringLiteral("title")) {
+      title = xml.readElementText();
+    } else if (xml.name() == QStringLiteral("path") || xml.name() == QStringLiteral("rect") ||
+               xml.name() == QStringLiteral("circle")) {
+      ++shapes;
+    }
+  }
+  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+  QCOMPARE(root, QStringLiteral("svg"));
+  QCOMPARE(viewBox, QStringLiteral("0 0 32 32"));
+  QCOMPARE(title, QStringLiteral("Вельмор"));
+  QVERIFY(shapes > 10);
 }
 
 void TDesktopTest::validatorAcceptsMetadata_data() {

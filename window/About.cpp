@@ -12,6 +12,8 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 // The rules, one paragraph per line. The spaces at the ends of the lines are
@@ -25,6 +27,15 @@ QString RulesText() {
     text.chop(1);
   return text;
 }
+
+// The layout's heights, which the box gives up from the rules text only when
+// the screen is too low for them.
+constexpr int BoxHeight = 511;
+constexpr int PanelHeight = 457;
+constexpr int RulesHeight = 265;
+constexpr int ButtonTop = 472;
+// The fewest lines of rules the box keeps on a low screen, about three.
+constexpr int RulesMinimumHeight = 48;
 
 } // namespace
 
@@ -54,7 +65,7 @@ TAboutBox::TAboutBox(QWidget *parent)
   ui->Version->setText(QStringLiteral("Версия ") + QStringLiteral(VELMOR_VERSION));
   ui->Version->adjustSize();
   ui->Comments->adjustSize();
-  ui->Image1->resize(ui->Image1->pixmap().size());
+  ShowPicturesForScreen();
 
   QPalette rulesColours = ui->RichEdit1->palette();
   rulesColours.setColor(QPalette::Base, rulesColours.color(QPalette::ToolTipBase));
@@ -76,10 +87,54 @@ TAboutBox::~TAboutBox() = default;
 // time it is shown.
 void TAboutBox::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  ShowPicturesForScreen();
+  FitScreen();
   QRect frame = frameGeometry();
   frame.moveCenter(screen()->geometry().center());
   move(frame.topLeft());
   ui->BitBtn1->setFocus(Qt::OtherFocusReason);
+}
+
+// The pictures in as many pixels as the screen has for them. The island has
+// a drawing of its own at twice the size, which the icon engine picks for a
+// scale above 1. The icon is the 32 x 32 picture itself, stretched to the
+// 65 x 65 of its control: each of its pixels becomes a block of whole screen
+// pixels, with no smoothing between them at any scale.
+void TAboutBox::ShowPicturesForScreen() {
+  const qreal scale = devicePixelRatio();
+  QIcon island;
+  island.addFile(QStringLiteral(":/resources/island.jpg")); // and island@2x.jpg
+  const QSize islandSize(150, 150);
+  QPixmap picture = island.pixmap(islandSize, scale);
+  ui->Image1->setPixmap(picture);
+  ui->Image1->resize(islandSize);
+
+  const QSize iconSize = ui->ProgramIcon->size();
+  const QImage icon(QStringLiteral(":/resources/velmor.png"));
+  QPixmap stretched = QPixmap::fromImage(
+      icon.scaled(iconSize * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  stretched.setDevicePixelRatio(scale);
+  ui->ProgramIcon->setScaledContents(false);
+  ui->ProgramIcon->setPixmap(stretched);
+}
+
+// The box keeps its layout wherever it fits. On a screen too low for it, as
+// 1080 pixels are at scale 2 once a panel is taken off, the rules text gives
+// up the missing height (it scrolls anyway) and the button moves up with it,
+// so that the whole box, its button included, stays on the screen.
+void TAboutBox::FitScreen() {
+  int frameHeight = frameGeometry().height() - height();
+  if (frameHeight <= 0 && parentWidget()) {
+    // Not framed yet: the main window's frame is the best guess.
+    const QWidget *main = parentWidget()->window();
+    frameHeight = main->frameGeometry().height() - main->height();
+  }
+  const int room = screen()->availableGeometry().height() - std::max(frameHeight, 0);
+  const int cut = std::clamp(BoxHeight - room, 0, RulesHeight - RulesMinimumHeight);
+  ui->RichEdit1->resize(ui->RichEdit1->width(), RulesHeight - cut);
+  ui->Panel1->resize(ui->Panel1->width(), PanelHeight - cut);
+  ui->BitBtn1->move(ui->BitBtn1->x(), ButtonTop - cut);
+  setFixedSize(width(), BoxHeight - cut);
 }
 
 // The rules text keeps Enter and Esc for itself, as a multi-line text box

@@ -20,5 +20,8 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void ShowPicturesForScreen();
+  void FitScreen();
+
   std::unique_ptr<Ui::AboutBox> ui;
 };
