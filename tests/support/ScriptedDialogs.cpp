@@ -28,8 +28,9 @@ QString TScriptedDialogs::SaveFileName(const QString &lastPath) {
   return SavePaths.isEmpty() ? QString() : SavePaths.takeFirst();
 }
 
-void TScriptedDialogs::About(TAboutBox &) {
+void TScriptedDialogs::About(TAboutBox &box) {
   Record(QStringLiteral("About"));
+  AboutBox = &box;
   if (OnAbout)
     OnAbout();
 }

@@ -27,6 +27,8 @@ public:
   std::function<bool(const QString &)> OnQuestion;
   std::function<QString(const QString &)> OnSave;
   std::function<void()> OnAbout;
+  // The box the last "About" was asked to show.
+  TAboutBox *AboutBox = nullptr;
   // When set, the save dialog is this one's (the real dialog, for a test
   // that fills it in), after being logged.
   TDialogs *ForwardSave = nullptr;
