@@ -199,22 +199,41 @@ private slots:
     }
   }
 
-  // The save dialog remembers the path confirmed at the first win for the
-  // next one, across the new game between them.
-  void secondWinFindsTheFirstPath() {
+  // What the save dialog's file-name field holds at the next win: empty the
+  // first time in a run, then the path the player last confirmed, whether
+  // that save succeeded or failed; a cancelled dialog changes nothing, and
+  // neither does the new game in between.
+  void saveDialogFieldHoldsTheLastConfirmedPath_data() {
+    QTest::addColumn<QStringList>("saves");  // at each win in turn; "" cancels
+    QTest::addColumn<QStringList>("fields"); // what the field holds at each win
+    const QString ok = QStringLiteral("ok.txt"), bad = QStringLiteral("нет папки/bad.txt");
+    QTest::newRow("first save") << QStringList{ok} << QStringList{""};
+    QTest::newRow("after a save") << QStringList{ok, ok} << QStringList{"", ok};
+    QTest::newRow("after a failed save") << QStringList{bad, ok} << QStringList{"", bad};
+    QTest::newRow("after a cancel") << QStringList{"", ok} << QStringList{"", ""};
+    QTest::newRow("cancel after a save") << QStringList{ok, "", ok} << QStringList{"", ok, ok};
+    QTest::newRow("cancel after a failed save")
+        << QStringList{bad, "", ok} << QStringList{"", bad, bad};
+    QTest::newRow("save after a failed save")
+        << QStringList{bad, ok, ok} << QStringList{"", bad, ok};
+  }
+  void saveDialogFieldHoldsTheLastConfirmedPath() {
+    QFETCH(QStringList, saves);
+    QFETCH(QStringList, fields);
     QTemporaryDir dir;
-    const QString first = dir.filePath("first.txt");
+    const auto full = [&dir](const QString &name) {
+      return name.isEmpty() ? QString() : dir.filePath(name);
+    };
     TGame game;
-    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
-    game.Dialogs.Answers = {true, true};
-    game.Dialogs.SavePaths = {first};
-    QVERIFY(game.Press(1));
-    QVERIFY(game.Dialogs.Take().contains("Save: "));
-
-    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
-    game.Dialogs.Answers = {true, false};
-    QVERIFY(game.Press(1));
-    QVERIFY(game.Dialogs.Take().contains("Save: " + first));
+    for (qsizetype n = 0; n < saves.size(); ++n) {
+      game.Dialogs.Take();
+      Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+      game.Dialogs.Answers = {true, true};
+      game.Dialogs.SavePaths = {full(saves[n])};
+      QVERIFY(game.Press(1));
+      QVERIFY2(game.Dialogs.Take().contains("Save: " + full(fields[n])),
+               qPrintable(QStringLiteral("win %1").arg(n + 1)));
+    }
   }
 
   // "Новая игра" asks first; Yes throws the game away, hut and plain

@@ -1,4 +1,5 @@
 // The main window: its frame, its controls and what the status display shows.
+#include "About.h"
 #include "GameFont.h"
 #include "IslandFields.h"
 #include "Main.h"
@@ -23,6 +24,9 @@
 #include <memory>
 
 namespace {
+
+// How much wider than designed a wrapping label may be drawn.
+constexpr int LabelSlack = 4;
 
 const QStringList TaskButtonControls = TaskButtonNames();
 
@@ -148,6 +152,208 @@ private slots:
     QCOMPARE(found, expected);
     for (const QString &name : children)
       QCOMPARE(game.Get(name)->metaObject()->className(), kindOf(name));
+  }
+
+  // The window as drawn, control by control, as the layout gives it: class,
+  // parent, position and size, caption or text, colours, and whether it is
+  // shown, enabled and checked on a new game; the About box likewise.
+  // Only a label's size may follow the font in use: a size of -1 x -1 stands
+  // for a label that takes the size of its text, and a wrapping label may be
+  // up to LabelSlack pixels wider than designed, so that its text keeps to
+  // its lines (the form draws Label5 3 pixels wider for that).
+  void eachControlIsDrawnAsLaidOut_data() {
+    QTest::addColumn<QString>("window"); // "main" or "about"
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");    // for a number field: the value it shows
+    QTest::addColumn<QString>("state");   // "shown", "hidden", "disabled", "checked"
+    QTest::addColumn<QString>("colours"); // background/text of a field; "" the system's
+    const auto row = [](const char *window, const char *control, const char *kind,
+                        const char *parent, QRect place, const QString &text,
+                        const char *state = "shown", const char *colours = "") {
+      QTest::addRow("%s %s", window, control)
+          << QString::fromLatin1(window) << QString::fromLatin1(control)
+          << QString::fromLatin1(kind) << QString::fromLatin1(parent) << place << text
+          << QString::fromLatin1(state) << QString::fromLatin1(colours);
+    };
+    const auto main = [&row](const char *control, const char *kind, const char *parent, QRect place,
+                             const QString &text, const char *state = "shown",
+                             const char *colours = "") {
+      row("main", control, kind, parent, place, text, state, colours);
+    };
+    const auto field = [&main](const char *edit, const char *parent, QRect place,
+                               const char *state = "shown", const char *colours = "") {
+      main(edit, "QLineEdit", parent, place, QString(), state, colours);
+    };
+    const auto at = [](int x, int y) { return QRect(x, y, -1, -1); };
+
+    main("Bevel5", "QFrame", "ClientArea", {0, 0, 630, 2}, "");
+    main("Panel1", "QFrame", "ClientArea", {0, 2, 630, 201}, "");
+    main("List", "QListWidget", "ClientArea", {0, 203, 630, 0}, "");
+    main("GroupBox15", "QGroupBox", "ClientArea", {0, 203, 630, 279}, "Варианты работы на день");
+
+    main("GroupBox1", "QGroupBox", "Panel1", {0, 4, 83, 49}, "День");
+    field("Edit1", "GroupBox1", {8, 19, 67, 21}, "shown", "navy/lime");
+    main("GroupBox14", "QGroupBox", "Panel1", {88, 3, 57, 49}, "Лодка");
+    field("Edit14", "GroupBox14", {8, 19, 41, 21}, "shown", "aqua/navy");
+    main("GroupBox2", "QGroupBox", "Panel1", {0, 56, 145, 137}, "Вода");
+    main("Label1", "QLabel", "GroupBox2", at(8, 29), "Запасов воды:");
+    field("Edit2", "GroupBox2", {104, 27, 33, 21}, "shown", "blue/yellow");
+    main("Label2", "QLabel", "GroupBox2", at(8, 67), "Колодец рыть еще :");
+    field("Edit7", "GroupBox2", {112, 64, 25, 21});
+    main("Label3", "QLabel", "GroupBox2", at(8, 104), "Колодца хватит на:", "hidden");
+    field("Edit15", "GroupBox2", {112, 101, 25, 21}, "hidden");
+    main("GroupBox3", "QGroupBox", "Panel1", {152, 3, 185, 191}, "Еда");
+    main("Label4", "QLabel", "GroupBox3", at(8, 24), "Запасов еды:");
+    field("Edit3", "GroupBox3", {136, 16, 41, 21}, "shown", "blue/yellow");
+    main("Label6", "QLabel", "GroupBox3", at(8, 48), "Снасти будут готовы через:");
+    field("Edit13", "GroupBox3", {152, 44, 25, 21});
+    main("Label7", "QLabel", "GroupBox3", {8, 67, 98, 26},
+         "Снастями можно пользоваться еще:", "hidden");
+    field("Edit16", "GroupBox3", {112, 72, 65, 21}, "hidden");
+    main("Label9", "QLabel", "GroupBox3", {8, 99, 85, 26},
+         "Снасти будут исправны через:", "hidden");
+    field("Edit17", "GroupBox3", {104, 104, 73, 21}, "hidden");
+    main("Label10", "QLabel", "GroupBox3", at(8, 139), "Ферму строить еще:");
+    field("Edit12", "GroupBox3", {120, 131, 57, 21});
+    main("Label5", "QLabel", "GroupBox3", {8, 155, 117, 26},
+         "Снаряжение для охоты будет готово через:");
+    field("Edit11", "GroupBox3", {136, 160, 41, 21});
+    main("GroupBox9", "QGroupBox", "Panel1", {342, 2, 137, 192}, "Жилье");
+    main("Label8", "QLabel", "GroupBox9", {8, 24, 84, 26}, "Жилье протянет без ремонта:");
+    field("Edit9", "GroupBox9", {96, 28, 33, 21}, "shown", "blue/yellow");
+    main("Label11", "QLabel", "GroupBox9", {8, 88, 82, 26}, "Землянка будет готова через:");
+    field("Edit4", "GroupBox9", {96, 91, 34, 21});
+    main("Label13", "QLabel", "GroupBox9", {8, 152, 63, 26}, "Дом будет готов через:");
+    field("Edit6", "GroupBox9", {96, 155, 35, 21});
+    main("GroupBox5", "QGroupBox", "Panel1", {484, 2, 145, 192}, "Одежда");
+    main("Label16", "QLabel", "GroupBox5", {8, 24, 70, 39}, "Одежда протянет без ремонта:");
+    field("Edit5", "GroupBox5", {104, 27, 33, 21}, "shown", "blue/yellow");
+    main("Label14", "QLabel", "GroupBox5", {8, 88, 62, 39}, "Комплект будет готов через:");
+    field("Edit8", "GroupBox5", {96, 90, 41, 21});
+    main("Label15", "QLabel", "GroupBox5", {8, 136, 69, 39}, "Одежда из шкур будет готова через:");
+    field("Edit10", "GroupBox5", {88, 144, 49, 21});
+
+    main("Bevel1", "QFrame", "GroupBox15", {8, 16, 137, 98}, "");
+    main("Bevel2", "QFrame", "GroupBox15", {152, 16, 185, 258}, "");
+    main("Bevel3", "QFrame", "GroupBox15", {344, 16, 121, 257}, "");
+    main("Bevel4", "QFrame", "GroupBox15", {472, 16, 153, 257}, "");
+    const auto button = [&main](const char *name, QRect place, const char *caption,
+                                const char *state = "shown") {
+      main(name, "QPushButton", "GroupBox15", place, QString::fromUtf8(caption), state);
+    };
+    button("BitBtn2", {13, 20, 127, 25}, "Набрать воды в ручье");
+    button("BitBtn5", {13, 52, 126, 25}, "Рыть колодец");
+    button("BitBtn7", {13, 84, 126, 25}, "Почистить колодец", "disabled");
+    button("BitBtn1", {8, 120, 137, 153}, "Строить лодку");
+    button("BitBtn3", {159, 21, 171, 25}, "Собрать фрукты");
+    button("BitBtn8", {159, 53, 171, 25}, "Изготавливать снасти");
+    button("BitBtn10", {159, 85, 171, 25}, "Ремонтировать снасти", "disabled");
+    button("BitBtn11", {159, 117, 171, 25}, "Ловить рыбу", "disabled");
+    button("BitBtn13", {159, 148, 171, 25}, "Строить ферму");
+    button("BitBtn14", {159, 180, 171, 25}, "Поработать на ферме", "disabled");
+    button("BitBtn12", {159, 212, 171, 25}, "Изготавливать оружие");
+    button("BitBtn9", {159, 244, 171, 25}, "Охотиться", "disabled");
+    button("BitBtn6", {350, 158, 107, 25}, "Починить жилище");
+    button("BitBtn15", {350, 201, 107, 25}, "Рыть землянку");
+    button("BitBtn16", {350, 243, 107, 25}, "Строить дом");
+    button("BitBtn4", {479, 159, 138, 25}, "Починить одежду");
+    button("BitBtn18", {478, 201, 139, 25}, "Шить комплект одежды");
+    button("BitBtn19", {478, 243, 139, 25}, "Шить одежду из шкур");
+    main("GroupBox4", "QGroupBox", "GroupBox15", {352, 24, 105, 121}, "Жилище");
+    main("RadioButton1", "QRadioButton", "GroupBox4", {16, 24, 60, 17}, "Хижина", "checked");
+    main("RadioButton2", "QRadioButton", "GroupBox4", {16, 56, 73, 17}, "Землянка", "disabled");
+    main("RadioButton3", "QRadioButton", "GroupBox4", {16, 88, 49, 17}, "Дом", "disabled");
+    main("GroupBox6", "QGroupBox", "GroupBox15", {480, 24, 137, 121}, "Одежда");
+    main("RadioButton4", "QRadioButton", "GroupBox6", {32, 24, 65, 17}, "Простая", "checked");
+    main("RadioButton5", "QRadioButton", "GroupBox6", {32, 56, 73, 17}, "Комплект", "disabled");
+    main("RadioButton6", "QRadioButton", "GroupBox6", {32, 88, 65, 17}, "Из шкур", "disabled");
+
+    // The About box, as created at start-up, before "?" shows it.
+    const auto about = [&row](const char *control, const char *kind, const char *parent,
+                              QRect place, const QString &text) {
+      row("about", control, kind, parent, place, text);
+    };
+    about("Panel1", "QFrame", "AboutBox", {8, 8, 417, 457}, "");
+    about("Image1", "QLabel", "Panel1", {8, 8, 150, 150}, "");
+    about("ProgramIcon", "QLabel", "Panel1", {168, 8, 65, 65}, "");
+    about("ProductName", "QLabel", "Panel1", {234, 24, 180, 16}, "Программа \"Вельмор\"");
+    about("Version", "QLabel", "Panel1", at(284, 64), "Версия 1.10");
+    about("Comments", "QLabel", "Panel1", at(8, 168), "Правила игры");
+    about("RichEdit1", "QTextEdit", "Panel1", {8, 184, 401, 265}, "");
+    about("BitBtn1", "QPushButton", "AboutBox", {7, 472, 419, 33}, "Выход");
+  }
+  void eachControlIsDrawnAsLaidOut() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(QString, state);
+    QFETCH(QString, colours);
+    TStartedGame game;
+    QWidget *top = &game.Window();
+    if (window == QLatin1String("about"))
+      top = &game.Startup->AboutBox();
+    QWidget *widget = top->findChild<QWidget *>(control);
+    QVERIFY2(widget, "no such control");
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (place.width() < 0) { // a label the size of its text
+      QCOMPARE(widget->pos(), place.topLeft());
+      QCOMPARE(widget->size(), widget->sizeHint());
+    } else if (label && label->wordWrap()) {
+      QCOMPARE(widget->pos(), place.topLeft());
+      QCOMPARE(widget->height(), place.height());
+      QVERIFY2(widget->width() >= place.width() && widget->width() <= place.width() + LabelSlack,
+               qPrintable(QStringLiteral("%1 pixels wide").arg(widget->width())));
+    } else {
+      QCOMPARE(widget->geometry(), place);
+    }
+
+    QString shows;
+    if (label)
+      shows = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+      shows = button->text();
+    else if (auto *box = qobject_cast<QGroupBox *>(widget))
+      shows = box->title();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+      for (const TNumberField &f : NumberFields())
+        if (control == QLatin1String(f.Edit))
+          text = QString::number(f.Value(StartingIsland()));
+      shows = edit->text();
+    }
+    QCOMPARE(shows, text);
+
+    // A hidden pair of label and field is disabled too.
+    QCOMPARE(!widget->isHidden(), state != QLatin1String("hidden"));
+    QCOMPARE(widget->isEnabled(),
+             state != QLatin1String("disabled") && state != QLatin1String("hidden"));
+    if (auto *radio = qobject_cast<QRadioButton *>(widget))
+      QCOMPARE(radio->isChecked(), state == QLatin1String("checked"));
+
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+      const QMap<QString, QColor> named = {{"navy", QColor(0, 0, 128)},
+                                           {"lime", QColor(0, 255, 0)},
+                                           {"blue", QColor(0, 0, 255)},
+                                           {"yellow", QColor(255, 255, 0)},
+                                           {"aqua", QColor(0, 255, 255)}};
+      const QPalette system = QApplication::palette();
+      const QStringList pair = colours.split('/');
+      const QColor background =
+          colours.isEmpty() ? system.color(QPalette::Base) : named.value(pair.value(0));
+      const QColor foreground =
+          colours.isEmpty() ? system.color(QPalette::Text) : named.value(pair.value(1));
+      // As drawn while enabled; a hidden field is disabled too.
+      QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), background);
+      QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), foreground);
+    }
   }
 
   // The menu: "Игра" with its three commands around a separator, and "?",
@@ -396,6 +602,73 @@ private slots:
     QCOMPARE(game.Text("Edit9"), QString("20"));
     QCOMPARE(game.Text("Edit1"), day);
     QCOMPARE(game.Form.Island().Diary().Count(), lines);
+  }
+
+  // The dwelling area for every state of the dugout and the house: not
+  // begun, under way, finished and finished and lived in. A finished one
+  // loses its countdown, keeps its radio button shown and has it enabled;
+  // Edit9 shows the wear of the one lived in.
+  void dwellingAreaFollowsTheDugoutAndTheHouse_data() {
+    QTest::addColumn<int>("dugoutLeft");
+    QTest::addColumn<int>("houseLeft");
+    QTest::addColumn<int>("dwelling"); // the radio button checked, 1 to 3
+    QTest::addColumn<bool>("dugoutPair");
+    QTest::addColumn<bool>("housePair");
+    QTest::addColumn<QString>("wear");
+    const struct {
+      const char *Name;
+      int Left;
+    } dugout[] = {{"dugout not begun", 5}, {"dugout under way", 2}, {"dugout dug", 0}},
+      house[] = {{"house not begun", 19}, {"house under way", 7}, {"house built", 0}};
+    for (const auto &d : dugout)
+      for (const auto &h : house) {
+        QTest::addRow("%s, %s, in the hut", d.Name, h.Name)
+            << d.Left << h.Left << 1 << (d.Left != 0) << (h.Left != 0) << "6";
+        if (d.Left == 0)
+          QTest::addRow("%s, %s, in the dugout", d.Name, h.Name)
+              << d.Left << h.Left << 2 << false << (h.Left != 0) << "20";
+        if (h.Left == 0)
+          QTest::addRow("%s, %s, in the house", d.Name, h.Name)
+              << d.Left << h.Left << 3 << (d.Left != 0) << false << "30";
+      }
+  }
+  void dwellingAreaFollowsTheDugoutAndTheHouse() {
+    QFETCH(int, dugoutLeft);
+    QFETCH(int, houseLeft);
+    QFETCH(int, dwelling);
+    QFETCH(bool, dugoutPair);
+    QFETCH(bool, housePair);
+    QFETCH(QString, wear);
+    TGame game;
+    TIsland &island = game.Form.Island();
+    island.DugoutDaysLeft = dugoutLeft;
+    island.HouseDaysLeft = houseLeft;
+    game.Form.ShowState();
+    auto *radio = game.Get<QRadioButton>(QStringLiteral("RadioButton%1").arg(dwelling));
+    radio->click();
+    QVERIFY(radio->isChecked());
+
+    for (const char *name : {"Label11", "Edit4"}) {
+      QVERIFY2(game.Shown(name) == dugoutPair, name);
+      QVERIFY2(game.Enabled(name) == dugoutPair, name);
+    }
+    for (const char *name : {"Label13", "Edit6"}) {
+      QVERIFY2(game.Shown(name) == housePair, name);
+      QVERIFY2(game.Enabled(name) == housePair, name);
+    }
+    if (dugoutPair)
+      QCOMPARE(game.Text("Edit4"), QString::number(dugoutLeft));
+    if (housePair)
+      QCOMPARE(game.Text("Edit6"), QString::number(houseLeft));
+    for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3"})
+      QVERIFY2(game.Shown(name), name);
+    QVERIFY(game.Enabled("RadioButton1"));
+    QCOMPARE(game.Enabled("RadioButton2"), dugoutLeft == 0);
+    QCOMPARE(game.Enabled("RadioButton3"), houseLeft == 0);
+    QCOMPARE(game.Enabled("BitBtn15"), dugoutLeft != 0);
+    QCOMPARE(game.Enabled("BitBtn16"), houseLeft != 0);
+    QVERIFY(game.Shown("Label8") && game.Shown("Edit9"));
+    QCOMPARE(game.Text("Edit9"), wear);
   }
 
   // Food is shown as 0 on the day it runs out, while water and wear show
