@@ -1,15 +1,18 @@
-# Two entry points: `make run` plays the game, `make test` runs every test.
-# Both install what is missing first, then configure and build.
-# `make check-sanitize` runs every test again in a build of its own, with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Two entry points: `make run` builds and plays the game, `make test` builds
+# everything and runs every test. Both install what is missing first, then
+# configure. `make check-sanitize` runs every test again in a build of its
+# own, with AddressSanitizer and UndefinedBehaviorSanitizer. The three build
+# trees are those of CMakePresets.json (default, asan, bench).
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+# In CI every compiler warning fails the build.
 ifdef CI
-CMAKE_FLAGS += -DVELMOR_WERROR=ON
+CMAKE_FLAGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
 .PHONY: all deps configure build run test check-sanitize clean
@@ -25,7 +28,8 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target velmor
 	$(BUILD)/velmor
 
 test: build
@@ -37,13 +41,12 @@ check-sanitize: deps
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
 
 # `make bench` measures start-up, a day's response and diary saving in a
 # Release tree of its own and prints a table of figures, also written to
 # $(BENCH_BUILD)/bench-results.md. Figures only: nothing passes or fails, and
 # `make test` never runs it.
-BENCH_BUILD ?= build-bench
 .PHONY: bench
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMOR_BENCH=ON -DBUILD_TESTING=OFF $(CMAKE_FLAGS)

@@ -15,7 +15,7 @@ class TDialogs;
 class TMainForm;
 
 // Everything the program does before its event loop, in the order it does it:
-// the desktop id, the handling of termination signals, the application name,
+// the handling of termination signals, the desktop id, the application name,
 // Qt's Russian texts, a settings folder for this run alone and the icon; then
 // the main window, whose creation starts the first game and greets the player,
 // and the About box that its "?" menu opens. main() makes one and runs it; the
