@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 #include <QWindow>
 
@@ -29,27 +28,20 @@ void FixX11Class() {
 }
 
 // The process-wide part, done before any window exists.
-void SetUpApplication(QApplication &app, const QTemporaryDir &runSettings) {
+void SetUpApplication(QApplication &app) {
   // Wayland compositors find the window's desktop entry, and so its icon, by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(VELMOR_APP_ID));
   FixX11Class();
   // The title captions every message and names the program on the desktop.
   QApplication::setApplicationName(QStringLiteral("Вельмор"));
   InstallRussianTexts(app);
-  // Qt's file dialog remembers its folders and columns in the user's
-  // settings. The game keeps nothing from one run to the next, so Qt's
-  // settings go into a folder of this run only, removed at exit.
-  if (runSettings.isValid()) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
-  }
   QApplication::setWindowIcon(ApplicationIcon());
 }
 
 } // namespace
 
 TStartup::TStartup(QApplication &app, TDialogs *dialogs) {
-  SetUpApplication(app, FRunSettings);
+  SetUpApplication(app);
   // Creating the window starts the first game: it comes up filled, with the
   // welcome message over it.
   FMainForm = std::make_unique<TMainForm>(dialogs);

@@ -3,8 +3,6 @@
 
 #include "Termination.h"
 
-#include <QTemporaryDir>
-
 #include <memory>
 
 class QApplication;
@@ -16,10 +14,10 @@ class TMainForm;
 
 // Everything the program does before its event loop, in the order it does it:
 // the handling of termination signals, the desktop id, the application name,
-// Qt's Russian texts, a settings folder for this run alone and the icon; then
-// the main window, whose creation starts the first game and greets the player,
-// and the About box that its "?" menu opens. main() makes one and runs it; the
-// tests make one too, so the program under test is the program that starts.
+// Qt's Russian texts and the icon; then the main window, whose creation starts
+// the first game and greets the player, and the About box that its "?" menu
+// opens. main() makes one and runs it; the tests make one too, so the program
+// under test is the program that starts.
 class TStartup {
 public:
   // `dialogs` answers every dialog of the game; by default the real ones.
@@ -42,7 +40,6 @@ public:
 
 private:
   TTermination FTermination;
-  QTemporaryDir FRunSettings;
   std::unique_ptr<TMainForm> FMainForm;
   std::unique_ptr<TAboutBox> FAboutBox;
 };

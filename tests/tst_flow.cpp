@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -436,6 +437,11 @@ private slots:
                   QString::number(dialog->windowModality() == Qt::ApplicationModal) +
                   QString::number(dialog->isSizeGripEnabled() &&
                                   dialog->minimumSize() != dialog->maximumSize());
+      // Qt keeps the dialog's folders and columns in a folder of this run,
+      // not in the user's settings.
+      seen << QString::number(QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+                                  .fileName()
+                                  .startsWith(QDir::tempPath() + u'/'));
       placed = dialog->frameGeometry();
       name->clear();
       QTest::keyClicks(name, "diary");
@@ -446,7 +452,7 @@ private slots:
     const QString path = QDir(diaries).filePath("diary.txt");
     QCOMPARE(seen,
              (QStringList{"Сохранение дневника Вельмора", "SaveReport", "Текстовый файл (*.txt)",
-                          diaries, "", "Имя файла:", "Типы файлов:", "1111"}));
+                          diaries, "", "Имя файла:", "Типы файлов:", "1111", "1"}));
     const QRect area = game.Form.screen()->availableGeometry();
     QVERIFY(qAbs(placed.left() - (area.width() - placed.width()) / 2) <= 4);
     QVERIFY(qAbs(placed.top() - (area.height() - placed.height()) / 3) <= 4);

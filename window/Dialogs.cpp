@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -26,6 +28,27 @@ QString Lines(const QString &text) {
 void PlainButtons(QMessageBox &box) {
   for (QAbstractButton *button : box.buttons())
     button->setIcon(QIcon());
+}
+
+// Qt's file dialog remembers its folders and columns in the user's settings.
+// The game keeps nothing from one run to the next, so Qt's settings go into a
+// folder of this run only, removed at exit. It is made with the first save
+// dialog: most runs never open one, and start-up need not wait for it.
+class TRunSettings {
+public:
+  TRunSettings() {
+    if (!FFolder.isValid())
+      return;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FFolder.path());
+  }
+
+private:
+  QTemporaryDir FFolder;
+};
+
+void KeepSettingsForThisRun() {
+  static const TRunSettings settings;
 }
 
 } // namespace
@@ -53,6 +76,7 @@ bool TQtDialogs::Question(const QString &text) {
 }
 
 QString TQtDialogs::SaveFileName(const QString &lastPath) {
+  KeepSettingsForThisRun();
   // Qt's own dialog rather than the desktop's, so that its placement and
   // options are the same everywhere.
   QFileDialog dialog(nullptr, QStringLiteral("Сохранение дневника Вельмора"));

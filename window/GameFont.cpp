@@ -1,12 +1,21 @@
 // The one font of the game's windows.
 #include "GameFont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 QFont GameFont() {
+  // Only the families that are installed are asked for: for every family in
+  // the list that the system lacks, fontconfig sorts all of its fonts for a
+  // fallback, which costs start-up time with nothing to show for it.
+  QStringList families;
+  for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")})
+    if (QFontDatabase::hasFamily(family))
+      families << family;
+  if (families.isEmpty())
+    families << QStringLiteral("Sans Serif");
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Sans Serif")});
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;
