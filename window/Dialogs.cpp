@@ -6,12 +6,17 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIcon>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -51,6 +56,46 @@ void KeepSettingsForThisRun() {
   static const TRunSettings settings;
 }
 
+// Qt's file dialog writes sizes and dates in the system's language and calls
+// a folder "Folder" whatever its translation: this proxy writes them as a
+// Russian desktop does, whatever the system's locale.
+class TRussianFileColumns final : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex &index, int role) const override {
+    const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+    if (role != Qt::DisplayRole || !files || !index.isValid())
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const bool folder = files->isDir(source);
+    switch (index.column()) {
+    case 1: // "1,95 кБ"
+      return folder ? QString() : Size(files->size(source));
+    case 2:
+      return folder ? QStringLiteral("Папка") : QIdentityProxyModel::data(index, role);
+    case 3: // "22.12.2026 10:09"
+      return FRussian.toString(files->lastModified(source), QLocale::ShortFormat);
+    default:
+      return QIdentityProxyModel::data(index, role);
+    }
+  }
+
+private:
+  // Qt writes "12 байты" for any number of bytes; Russian takes the noun's
+  // form from the number: 1 байт, 2 байта, 12 байт.
+  QString Size(qint64 bytes) const {
+    if (bytes >= 1024)
+      return FRussian.formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+    const qint64 tens = bytes % 100, ones = bytes % 10;
+    const bool few = ones >= 2 && ones <= 4 && !(tens >= 12 && tens <= 14);
+    const char *noun = few ? "байта" : "байт";
+    return QStringLiteral("%1 %2").arg(bytes).arg(QString::fromUtf8(noun));
+  }
+
+  const QLocale FRussian{QLocale::Russian, QLocale::Russia};
+};
+
 } // namespace
 
 // The boxes have no parent: like the game's questions they belong to no
@@ -88,6 +133,20 @@ QString TQtDialogs::SaveFileName(const QString &lastPath) {
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.setSizeGripEnabled(true);
   dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  dialog.setProxyModel(new TRussianFileColumns(&dialog));
+  // Wide enough for the places on the left and the four columns whole: the
+  // size, type and date take what their texts need, the name the rest.
+  dialog.resize(820, 460);
+  if (auto *places = dialog.findChild<QSplitter *>(QStringLiteral("splitter")))
+    places->setSizes({150, 670});
+  if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
 
   // The diaries go into "Дневники" beside the game when that folder exists;
   // the game never creates it, and without it the dialog starts in the
@@ -104,6 +163,7 @@ QString TQtDialogs::SaveFileName(const QString &lastPath) {
   // the height left over above the dialog and two thirds below it.
   QScreen *screen = FOwner ? FOwner->screen() : dialog.screen();
   const QRect area = screen->availableGeometry();
+  dialog.resize(dialog.size().boundedTo(area.size()));
   const QSize size = dialog.size();
   dialog.move(area.x() + (area.width() - size.width()) / 2,
               area.y() + (area.height() - size.height()) / 3);
