@@ -13,6 +13,7 @@
 #include "ScriptedDialogs.h"
 #include "Texts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -548,24 +548,25 @@ private:
     for (const char *name : AlwaysShown())
       if (FWidgets[name]->isHidden())
         return Fail(QStringLiteral("%1 is hidden").arg(QLatin1String(name)));
-    if (FList->count() != s.Diary().Count())
+    if (ListRows() != s.Diary().Count())
       return Fail(QStringLiteral("the list has %1 lines, the diary %2")
-                      .arg(FList->count())
+                      .arg(ListRows())
                       .arg(s.Diary().Count()));
   }
 
   void CheckList() {
     const TDiary &diary = Island().Diary();
-    if (FList->count() != diary.Count())
-      return Fail(QStringLiteral("the list has %1 lines, the diary %2")
-                      .arg(FList->count())
-                      .arg(diary.Count()));
-    for (int i = 0; i < FList->count(); ++i)
-      if (FList->item(i)->text() != diary.Line(i))
+    if (ListRows() != diary.Count())
+      return Fail(
+          QStringLiteral("the list has %1 lines, the diary %2").arg(ListRows()).arg(diary.Count()));
+    for (int i = 0; i < ListRows(); ++i)
+      if (const QString line = FList->model()->index(i, 0).data().toString(); line != diary.Line(i))
         return Fail(QStringLiteral("list line %1 is \"%2\", the diary's \"%3\"")
                         .arg(i)
-                        .arg(FList->item(i)->text(), diary.Line(i)));
+                        .arg(line, diary.Line(i)));
   }
+
+  int ListRows() const { return FList->model()->rowCount(); }
 
   // Finished work and the flags agree, and the bounded counters stay in
   // their bounds; true whenever a day is closed, dialogs included.
@@ -657,7 +658,7 @@ private:
           Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
     for (int n = 1; n <= 6; ++n)
       FRadios[n] = Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(n).toLatin1());
-    FList = Find<QListWidget>("List");
+    FList = Find<QAbstractItemView>("List");
   }
 
   template <class T> T *Find(const QByteArray &name) {
@@ -704,7 +705,7 @@ private:
   std::map<QByteArray, QWidget *> FWidgets;
   QPushButton *FButtons[20] = {};
   QRadioButton *FRadios[7] = {};
-  QListWidget *FList = nullptr;
+  QAbstractItemView *FList = nullptr;
 
   std::int64_t FStep = 0;
   TEvent FEvent = evTask;

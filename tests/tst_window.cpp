@@ -1,5 +1,6 @@
 // The main window: its frame, its controls and what the status display shows.
 #include "About.h"
+#include "CarefulPlayer.h"
 #include "GameFont.h"
 #include "IslandFields.h"
 #include "Main.h"
@@ -12,7 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -139,7 +140,7 @@ private slots:
       if (name.startsWith("GroupBox"))
         return "QGroupBox";
       if (name == "List")
-        return "QListWidget";
+        return "TDiaryList";
       return "QFrame"; // Panel1 and the bevels
     };
     QStringList found;
@@ -191,7 +192,7 @@ private slots:
 
     main("Bevel5", "QFrame", "ClientArea", {0, 0, 630, 2}, "");
     main("Panel1", "QFrame", "ClientArea", {0, 2, 630, 201}, "");
-    main("List", "QListWidget", "ClientArea", {0, 203, 630, 0}, "");
+    main("List", "TDiaryList", "ClientArea", {0, 203, 630, 0}, "");
     main("GroupBox15", "QGroupBox", "ClientArea", {0, 203, 630, 279}, "Варианты работы на день");
 
     main("GroupBox1", "QGroupBox", "Panel1", {0, 4, 83, 49}, "День");
@@ -446,9 +447,8 @@ private slots:
     }
     game.Provision();
     game.Press(1, 50);
-    QListWidget *list = game.Get<QListWidget>("List");
-    QCOMPARE(list->height(), 0);
-    QVERIFY(list->count() > 100);
+    QCOMPARE(game.Get("List")->height(), 0);
+    QVERIFY(game.ListLines().size() > 100);
   }
 
   // Every text must be readable in the font that is really in use: a
@@ -705,34 +705,63 @@ private slots:
   // it down to the new diary.
   void listMirrorsTheDiary() {
     TGame game;
-    auto *list = game.Get<QListWidget>("List");
-    const auto lines = [&] {
-      QStringList texts;
-      for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-      return texts;
-    };
-    const auto diary = [&] {
-      QStringList texts;
-      const TDiary &d = game.Form.Island().Diary();
-      for (qsizetype i = 0; i < d.Count(); ++i)
-        texts << d.Line(i);
-      return texts;
-    };
-    QCOMPARE(lines(), diary());
-    QCOMPARE(list->count(), 2);
+    const auto diary = [&] { return DiaryLines(game.Form.Island().Diary()); };
+    QCOMPARE(game.ListLines(), diary());
+    QCOMPARE(game.ListLines().size(), 2);
     QVERIFY(game.Press(2));
     QVERIFY(game.Press(3));
-    QCOMPARE(lines(), diary());
-    QCOMPARE(list->count(), 6);
-    QCOMPARE(lines().at(2), QString("1 день: Запасался водой из ручья."));
+    QCOMPARE(game.ListLines(), diary());
+    QCOMPARE(game.ListLines().size(), 6);
+    QCOMPARE(game.ListLines().at(2), QString("1 день: Запасался водой из ручья."));
 
     game.Dialogs.Answers = {true};
     game.Form.N2Click();
-    QCOMPARE(lines(), diary());
-    QCOMPARE(list->count(), 2);
+    QCOMPARE(game.ListLines(), diary());
+    QCOMPARE(game.ListLines().size(), 2);
     QVERIFY(game.Press(1)); // day 1 without water: a death, answered No
-    QCOMPARE(lines(), diary());
+    QCOMPARE(game.ListLines(), diary());
+  }
+
+  // After a game of many days, played button by button with the event loop
+  // running now and then, the list holds exactly the diary's lines. It never
+  // laid them out, having no room; given room, it shows them where any list
+  // would, first row at the top and, scrolled down, the last at the bottom.
+  // A new game then brings it back to the new diary.
+  void listMirrorsTheDiaryAfterLongPlay() {
+#ifdef VELMOR_SANITIZE
+    constexpr int Days = 3'000;
+#else
+    constexpr int Days = 20'000;
+#endif
+    TGame game;
+    TIsland &island = game.Form.Island();
+    const TCarefulPlayer player({.FinishDay = Days + 1});
+    while (island.Day <= Days) {
+      TCarefulPlayer::MoveIn(island);
+      const TAction action = player.Choose(island);
+      QVERIFY(game.Press(TIsland::Info(action).Button));
+      if (island.Day % 1'000 == 0)
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const QStringList diary = DiaryLines(island.Diary());
+    QCOMPARE(diary.size(), 2 + 2 * Days);
+    QCOMPARE(game.ListLines(), diary);
+
+    auto *list = game.Get<QListView>("List");
+    list->resize(list->width(), 10 * list->fontMetrics().height());
+    QCoreApplication::processEvents();
+    QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QRect rows = list->viewport()->rect();
+    QCOMPARE(list->indexAt(QPoint(2, rows.bottom() - 1)).data().toString(), diary.last());
+    list->resize(list->width(), 0);
+
+    game.Dialogs.Answers = {true};
+    game.Form.N2Click();
+    QCOMPARE(game.ListLines(), DiaryLines(island.Diary()));
+    QCOMPARE(game.ListLines().size(), 2);
   }
 
   // Tab walks the task panel column by column; of each radio group only the

@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "Dialogs.h"
+#include "DiaryModel.h"
 #include "GameFont.h"
 #include "ui_Main.h"
 
@@ -21,6 +22,8 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
 
   setFont(GameFont());
   ui->setupUi(this);
+  FDiaryRows = std::make_unique<TDiaryModel>(FIsland.Diary());
+  ui->List->setModel(FDiaryRows.get());
 
   // The background is the colour of a button face, as on the desktop the
   // game was drawn for.
@@ -159,18 +162,9 @@ void TMainForm::ShowState() {
   ShowDiary();
 }
 
-// The list holds the diary line for line. A long game only ever appends to
-// its diary, so only the new lines are added; a reset diary (a new
-// generation) fills the list afresh.
+// The list shows the diary line for line, reading the lines from the diary.
 void TMainForm::ShowDiary() {
-  const TDiary &diary = FIsland.Diary();
-  QListWidget *list = ui->List;
-  if (diary.Generation() != FListGeneration || list->count() > diary.Count()) {
-    list->clear();
-    FListGeneration = diary.Generation();
-  }
-  for (qsizetype i = list->count(); i < diary.Count(); ++i)
-    list->addItem(diary.Line(i));
+  FDiaryRows->Refresh();
 }
 
 void TMainForm::NewGame() {

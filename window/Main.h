@@ -16,6 +16,7 @@ class TMainForm;
 class QPushButton;
 class TAboutBox;
 class TDialogs;
+class TDiaryModel;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -74,9 +75,10 @@ private:
   std::unique_ptr<TDialogs> FOwnDialogs;
   TDialogs *FDialogs;
   TIsland FIsland;
+  // The rows of the diary list, read from the island's diary.
+  std::unique_ptr<TDiaryModel> FDiaryRows;
   TAboutBox *FAboutBox = nullptr;
   std::vector<std::pair<QPushButton *, TAction>> FTaskButtons;
-  std::uint64_t FListGeneration = 0;
   QString FLastSavePath;
   bool FTerminating = false;
 };

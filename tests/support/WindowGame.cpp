@@ -1,7 +1,16 @@
 // Games in a real main window over scripted dialogs, for the window's tests.
 #include "WindowGame.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+
+QStringList TWindowPlay::ListLines() {
+  const QAbstractItemModel *rows = Get<QAbstractItemView>(QStringLiteral("List"))->model();
+  QStringList lines;
+  for (int row = 0; row < rows->rowCount(); ++row)
+    lines << rows->index(row, 0).data().toString();
+  return lines;
+}
 
 bool TWindowPlay::Press(int n) {
   QPushButton *button = Get<QPushButton>(QStringLiteral("BitBtn%1").arg(n));
@@ -29,6 +38,13 @@ TStartedGame::TStartedGame(const std::function<void(TScriptedDialogs &)> &prepar
   if (prepare)
     prepare(Dialogs);
   Startup = std::make_unique<TStartup>(*qApp, &Dialogs);
+}
+
+QStringList DiaryLines(const TDiary &diary) {
+  QStringList lines;
+  for (qsizetype i = 0; i < diary.Count(); ++i)
+    lines << diary.Line(i);
+  return lines;
 }
 
 QString WithoutMnemonic(QString text) {

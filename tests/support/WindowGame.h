@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -29,6 +30,9 @@ public:
   QString Text(const QString &edit) { return Get<QLineEdit>(edit)->text(); }
   bool Shown(const QString &name) { return Get(name)->isVisible(); }
   bool Enabled(const QString &name) { return Get(name)->isEnabled(); }
+
+  // The lines that the diary list shows, from its first row to its last.
+  QStringList ListLines();
 
   // Plays one day by pressing the task button, which must be enabled.
   bool Press(int n);
@@ -74,6 +78,9 @@ template <class T> void WhenOpen(std::function<void(T *)> act) {
   });
   timer->start();
 }
+
+// Every line of the diary, in order.
+QStringList DiaryLines(const TDiary &diary);
 
 // A button's caption without its accelerator mark.
 QString WithoutMnemonic(QString text);
