@@ -1,4 +1,6 @@
 // The game as an installed desktop program: its files, its metadata and how it ends.
+#include "Tools.h"
+
 #include <QDate>
 #include <QDirIterator>
 #include <QFile>
@@ -43,30 +45,12 @@ QStringList ExpectedFiles() {
   return files;
 }
 
-struct TRun {
-  int ExitCode = -1;
-  QString Output;
-};
+using TRun = TToolRun;
 
-// Runs a tool to its end; an exit code of -1 means it could not be started or
-// did not finish.
+// Runs a tool with all it prints in one stream, in the order printed.
 TRun Run(const QString &program, const QStringList &arguments,
          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  TRun run;
-  if (!process.waitForStarted() || !process.waitForFinished(60000)) {
-    run.Output = program + QStringLiteral(": ") + process.errorString();
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.Output = QString::fromUtf8(process.readAll());
-  if (process.exitStatus() == QProcess::NormalExit)
-    run.ExitCode = process.exitCode();
-  return run;
+  return RunTool(program, arguments, TToolRun::Merged, environment);
 }
 
 // The keys of a desktop entry's main group, without their translations.

@@ -1,5 +1,7 @@
 // The Debian package: where it puts the game, what it says about itself, and
 // what lintian, Debian's own judge of packages, makes of it.
+#include "Tools.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -10,27 +12,10 @@ namespace {
 
 const QString AppId = QStringLiteral(VELMOR_APP_ID);
 
-struct TRun {
-  int ExitCode = -1;
-  QString Output;
-  QString Errors;
-};
+using TRun = TToolRun;
 
 TRun Run(const QString &program, const QStringList &arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  TRun run;
-  if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-    run.Errors = program + QStringLiteral(": ") + process.errorString();
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.Output = QString::fromUtf8(process.readAllStandardOutput());
-  run.Errors = QString::fromUtf8(process.readAllStandardError());
-  if (process.exitStatus() == QProcess::NormalExit)
-    run.ExitCode = process.exitCode();
-  return run;
+  return RunTool(program, arguments);
 }
 
 } // namespace

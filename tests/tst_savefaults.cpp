@@ -245,6 +245,38 @@ QString NameOfBytes(int bytes) {
   return name;
 }
 
+// The place of one case: a folder holding the case's situation, the save
+// path in it, and everything that stood there before the save, so that a
+// failed save can be shown to have changed nothing.
+class TSavePlace {
+public:
+  TSavePlace(TSetup setup, const QString &fileName) : FSetup(setup) {
+    if (!FDir.isValid())
+      return;
+    Path = Prepare(setup, FDir.path(), fileName);
+    GiveToPlayer(FDir.path());
+    Before = Snapshot(FDir.path());
+    FReady = setup != suDevFull || IsCharacterDevice(Path, &FDevice);
+  }
+
+  bool Ready() const { return FReady; }
+  QMap<QString, QByteArray> Now() const { return Snapshot(FDir.path()); }
+  // The full disk is still the device it was, not a file put in its place.
+  bool DeviceIntact() const {
+    dev_t after = 0;
+    return FSetup != suDevFull || (IsCharacterDevice(Path, &after) && after == FDevice);
+  }
+
+  QString Path;
+  QMap<QString, QByteArray> Before;
+
+private:
+  QTemporaryDir FDir;
+  TSetup FSetup;
+  dev_t FDevice = 0;
+  bool FReady = false;
+};
+
 // Scripted dialogs that also let the test act around the save itself: the
 // player's identity and the full disk hold only while the diary is written,
 // between the save dialog and the next dialog.
@@ -331,14 +363,9 @@ void TestSaveFaults::writeToFile_savesAllOrLeavesEverything() {
   QFETCH(bool, saves);
   QFETCH(bool, needsOrdinaryUser);
 
-  QTemporaryDir dir;
-  QVERIFY(dir.isValid());
-  const QString path = Prepare(setup, dir.path(), fileName);
-  GiveToPlayer(dir.path());
-  const auto before = Snapshot(dir.path());
-  dev_t device = 0;
-  if (setup == suDevFull)
-    QVERIFY(IsCharacterDevice(path, &device));
+  const TSavePlace place(setup, fileName);
+  QVERIFY(place.Ready());
+  const QString &path = place.Path;
 
   const TDiary diary = WonGameDiary();
   const QByteArray diaryBefore = diary.Bytes();
@@ -367,13 +394,9 @@ void TestSaveFaults::writeToFile_savesAllOrLeavesEverything() {
         info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(beside, QStringList{info.fileName()});
   } else {
-    QCOMPARE(Snapshot(dir.path()), before);
+    QCOMPARE(place.Now(), place.Before);
   }
-  if (setup == suDevFull) {
-    dev_t after = 0;
-    QVERIFY2(IsCharacterDevice(path, &after), "the device node was replaced");
-    QCOMPARE(after, device);
-  }
+  QVERIFY2(place.DeviceIntact(), "the device node was replaced");
 }
 
 // The same places through the window: a game won on its first day, Yes to
@@ -384,14 +407,9 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   QFETCH(bool, saves);
   QFETCH(bool, needsOrdinaryUser);
 
-  QTemporaryDir dir;
-  QVERIFY(dir.isValid());
-  const QString path = Prepare(setup, dir.path(), fileName);
-  GiveToPlayer(dir.path());
-  const auto before = Snapshot(dir.path());
-  dev_t device = 0;
-  if (setup == suDevFull)
-    QVERIFY(IsCharacterDevice(path, &device));
+  const TSavePlace place(setup, fileName);
+  QVERIFY(place.Ready());
+  const QString &path = place.Path;
 
   TSaveDialogs dialogs;
   TMainForm form(&dialogs);
@@ -442,12 +460,8 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   if (saves)
     QCOMPARE(ReadFile(path), dialogs.DiaryAtSave);
   else
-    QCOMPARE(Snapshot(dir.path()), before);
-  if (setup == suDevFull) {
-    dev_t after = 0;
-    QVERIFY2(IsCharacterDevice(path, &after), "the device node was replaced");
-    QCOMPARE(after, device);
-  }
+    QCOMPARE(place.Now(), place.Before);
+  QVERIFY2(place.DeviceIntact(), "the device node was replaced");
 }
 
 QTEST_MAIN(TestSaveFaults)

@@ -1,0 +1,27 @@
+// Running the outside tools that some tests judge the build with.
+#include "Tools.h"
+
+#include <QProcess>
+
+TToolRun RunTool(const QString &program, const QStringList &arguments, TToolRun::TChannels channels,
+                 const QProcessEnvironment &environment) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  if (channels == TToolRun::Merged)
+    process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  TToolRun run;
+  if (!process.waitForStarted() || !process.waitForFinished(120000)) {
+    run.Errors = program + QStringLiteral(": ") + process.errorString();
+    if (channels == TToolRun::Merged)
+      run.Output = run.Errors;
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.Output = QString::fromUtf8(process.readAllStandardOutput());
+  run.Errors = QString::fromUtf8(process.readAllStandardError());
+  if (process.exitStatus() == QProcess::NormalExit)
+    run.ExitCode = process.exitCode();
+  return run;
+}

@@ -1,0 +1,20 @@
+// Running the outside tools that some tests judge the build with.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct TToolRun {
+  // -1 when the tool could not be started, did not finish or crashed.
+  int ExitCode = -1;
+  QString Output; // standard output; with Merged, everything the tool printed
+  QString Errors; // standard error, or why the tool did not run
+
+  enum TChannels { Separate, Merged };
+};
+
+// Runs a tool to its end, for at most two minutes.
+TToolRun RunTool(const QString &program, const QStringList &arguments,
+                 TToolRun::TChannels channels = TToolRun::Separate,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
