@@ -66,9 +66,10 @@ QIcon ApplicationIcon() {
   // Every size drawn for itself, so that no task bar, switcher or title bar
   // has to scale the icon; 32 x 32 is the picture the About box shows.
   QIcon icon;
-  for (const int size : {16, 22, 24, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/resources/icons/velmor-%1.png").arg(size), QSize(size, size));
-  icon.addFile(QStringLiteral(":/resources/velmor.png"), QSize(32, 32));
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(size == 32 ? QStringLiteral(":/resources/velmor.png")
+                            : QStringLiteral(":/resources/icons/velmor-%1.png").arg(size),
+                 QSize(size, size));
   return icon;
 }
 

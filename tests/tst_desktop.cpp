@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -118,6 +120,7 @@ private slots:
   void commandLineAnswersBeforeAnyGame_data();
   void commandLineAnswersBeforeAnyGame();
   void windowsCarryTheDesktopEntrysClassOnX11();
+  void windowsAreCentredWithTheirFramesUnderAWindowManager();
 };
 
 void TDesktopTest::initTestCase() {
@@ -524,6 +527,89 @@ void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
   }
   ::kill(pid_t(game.processId()), SIGTERM);
   QVERIFY(game.waitForFinished(5000));
+}
+
+// Under a window manager, which adds a title bar and borders, the window and
+// the welcome message are centred frame and all, not only their insides.
+// Last of the tests: the window manager stays on the display until the end.
+void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
+  if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+    QSKIP("openbox is not installed here; scripts/install-deps installs it");
+  QVERIFY2(StartXvfb(), "Xvfb did not start");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+  QProcess manager;
+  manager.setProcessEnvironment(environment);
+  manager.start(QStringLiteral("openbox"), {});
+  QVERIFY2(manager.waitForStarted(), qPrintable(manager.errorString()));
+  const auto stopManager = qScopeGuard([&] {
+    manager.terminate();
+    if (!manager.waitForFinished(5000))
+      manager.kill();
+  });
+  // openbox announces itself on the root window once it manages windows.
+  QVERIFY(QTest::qWaitFor(
+      [&] {
+        return Run(QStringLiteral("xprop"),
+                   {QStringLiteral("-display"), FDisplay, QStringLiteral("-root"),
+                    QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .Output.contains(QStringLiteral("window id"));
+      },
+      10000));
+
+  QProcess game;
+  game.setProcessEnvironment(environment);
+  game.setProcessChannelMode(QProcess::ForwardedChannels);
+  game.start(Installed(Program), {});
+  QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
+  const auto stopGame = qScopeGuard([&] {
+    ::kill(pid_t(game.processId()), SIGTERM);
+    game.waitForFinished(5000);
+  });
+  QVERIFY2(WaitForWindow(MainWindowTitle, true, 20000), "the main window did not show");
+  QVERIFY2(WaitForWindow(MessageTitle, true, 5000), "the welcome message did not show");
+
+  // The frame: the window's place on the screen and the extents the window
+  // manager put around it (left, right, top, bottom).
+  const auto frameCentre = [this](const QString &id) {
+    const TRun info = Run(QStringLiteral("xwininfo"),
+                          {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id});
+    const auto field = [&](const char *name) {
+      const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
+      return pattern.match(info.Output).captured(1).toInt();
+    };
+    const TRun extents =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"),
+                                      id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList e = extents.Output.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (e.size() != 4)
+      return QPointF(-1, -1);
+    const QRectF frame(field("Absolute upper-left X") - e[0].toInt(),
+                       field("Absolute upper-left Y") - e[2].toInt(),
+                       field("Width") + e[0].toInt() + e[1].toInt(),
+                       field("Height") + e[2].toInt() + e[3].toInt());
+    return frame.center();
+  };
+  const QPointF screenCentre(512, 384);
+  // The window manager frames a window a moment after it is shown, and the
+  // game moves it once the frame is known.
+  for (const QString &title : {MainWindowTitle, MessageTitle}) {
+    const QStringList ids = ViewableWindows(title);
+    QCOMPARE(ids.size(), 1);
+    QPointF centre;
+    (void)QTest::qWaitFor(
+        [&] {
+          centre = frameCentre(ids.first());
+          return (centre - screenCentre).manhattanLength() <= 1.5;
+        },
+        3000);
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 1.5,
+             qPrintable(QStringLiteral("%1: the frame's centre is at %2, %3")
+                            .arg(title)
+                            .arg(centre.x())
+                            .arg(centre.y())));
+  }
 }
 
 QTEST_GUILESS_MAIN(TDesktopTest)

@@ -89,9 +89,7 @@ void TAboutBox::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   ShowPicturesForScreen();
   FitScreen();
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen()->geometry().center());
-  move(frame.topLeft());
+  FCentre.Centre();
   ui->BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,8 @@
 // The About box: the program's name, version and pictures, and the rules of the game.
 #pragma once
 
+#include "ScreenCentre.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -24,4 +26,5 @@ private:
   void FitScreen();
 
   std::unique_ptr<Ui::AboutBox> ui;
+  TScreenCentre FCentre{*this, parentWidget()};
 };

@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 
 #include "About.h"
+#include "ScreenCentre.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -96,27 +97,43 @@ private:
   const QLocale FRussian{QLocale::Russian, QLocale::Russia};
 };
 
+// A message box whose frame, title bar included, sits in the middle of the
+// owner's screen.
+class TCentredBox final : public QMessageBox {
+public:
+  TCentredBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+              QWidget *owner)
+      : QMessageBox(icon, Caption, Lines(text), buttons), FCentre(*this, owner) {
+    setTextFormat(Qt::PlainText);
+    setWindowModality(Qt::ApplicationModal);
+    PlainButtons(*this);
+  }
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    QMessageBox::showEvent(event); // sizes the box to its text
+    FCentre.Centre();
+  }
+
+private:
+  TScreenCentre FCentre;
+};
+
 } // namespace
 
 // The boxes have no parent: like the game's questions they belong to no
 // window, so they come up centred on the screen rather than on the window.
 // Application modality keeps the main window out of play meanwhile.
 void TQtDialogs::Info(const QString &text) {
-  QMessageBox box(QMessageBox::NoIcon, Caption, Lines(text), QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
+  TCentredBox box(QMessageBox::NoIcon, text, QMessageBox::Ok, FOwner);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok); // Esc and the close button dismiss it too
-  box.setWindowModality(Qt::ApplicationModal);
-  PlainButtons(box);
   box.exec();
 }
 
 bool TQtDialogs::Question(const QString &text) {
-  QMessageBox box(QMessageBox::Question, Caption, Lines(text), QMessageBox::Yes | QMessageBox::No);
-  box.setTextFormat(Qt::PlainText);
+  TCentredBox box(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, FOwner);
   box.setDefaultButton(QMessageBox::Yes);
-  box.setWindowModality(Qt::ApplicationModal);
-  PlainButtons(box);
   return box.exec() == QMessageBox::Yes;
 }
 

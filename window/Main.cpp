@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -53,10 +54,7 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   adjustSize();
-  if (const QScreen *screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  FCentre.Centre();
 
   // The window opens with the first task button focused. The diary list is
   // never seen, so it takes no focus at all: a Tab stop there would make the
@@ -285,6 +283,14 @@ void TMainForm::SaveDiary() {
   FLastSavePath = path;
   if (!FIsland.Diary().WriteToFile(path))
     Info(QStringLiteral("Не могу сохранить дневник в %1").arg(path));
+}
+
+// Centred once more as it is shown, with the window manager's frame, as soon
+// as that is known.
+void TMainForm::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous())
+    FCentre.Centre();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Island.h"
+#include "ScreenCentre.h"
 
 #include <QMainWindow>
 
@@ -63,6 +64,7 @@ public:
   void SaveDiary();
 
 protected:
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -81,4 +83,5 @@ private:
   std::vector<std::pair<QPushButton *, TAction>> FTaskButtons;
   QString FLastSavePath;
   bool FTerminating = false;
+  TScreenCentre FCentre{*this};
 };

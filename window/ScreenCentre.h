@@ -1,0 +1,35 @@
+// Keeps a window's frame, title bar included, in the middle of its screen.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QScreen;
+class QWidget;
+
+// Qt centres a window on its own by guessing the window manager's frame, and
+// its guess puts the window visibly off the middle. The window's owner calls
+// Centre() from its showEvent, once its size is known: the window goes where
+// its frame would be centred, with the frame of an already framed window (the
+// main window) as the estimate. The manager frames the window only after it
+// is mapped; as soon as its own frame is known, a window that came out off
+// the middle is moved once more.
+class TScreenCentre : public QObject {
+public:
+  // `screenOf` names the window whose screen is meant; the window's own when
+  // null. Made as a member of the window it centres.
+  TScreenCentre(QWidget &window, QWidget *screenOf = nullptr);
+
+  void Centre();
+
+private:
+  QScreen *Screen() const;
+  QRect CentredFrame() const;
+  void CheckFrame();
+
+  QWidget &FWindow;
+  QPointer<QWidget> FScreenOf;
+  QTimer FWatch;
+  int FChecks = 0;
+};
