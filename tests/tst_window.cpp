@@ -798,11 +798,7 @@ private slots:
       visited << focus->objectName();
       QTest::keyClick(focus, Qt::Key_Tab);
     }
-    const QStringList expected = {"BitBtn2", "BitBtn5",  "BitBtn7",  "BitBtn1",  "BitBtn3",
-                                  "BitBtn8", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn9",
-                                  dwelling,  "BitBtn6",  "BitBtn15", "BitBtn16", clothes,
-                                  "BitBtn4", "BitBtn18", "BitBtn19", "BitBtn14", "BitBtn13"};
-    QCOMPARE(visited, expected);
+    QCOMPARE(visited, TabChain(dwelling, clothes));
   }
 };
 

@@ -24,6 +24,13 @@ QVariant TDiaryModel::data(const QModelIndex &index, int role) const {
   return FDiary.Line(index.row());
 }
 
+// The lines are there to be read, never picked: the list takes no focus, and
+// a line that could be selected would tell a screen reader that it takes the
+// focus too.
+Qt::ItemFlags TDiaryModel::flags(const QModelIndex &index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
 void TDiaryModel::Refresh() {
   const int rows = DiaryRows();
   if (FDiary.Generation() != FGeneration || rows < FRows) {

@@ -19,6 +19,7 @@ public:
 
   int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
 
   // A diary that has grown adds rows for its new lines; a diary that has been
   // reset since (a new game) replaces all of them.

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
@@ -56,11 +57,6 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
   adjustSize();
   FCentre.Centre();
 
-  // The window opens with the first task button focused. The diary list is
-  // never seen, so it takes no focus at all: a Tab stop there would make the
-  // focus vanish for one press.
-  ui->BitBtn2->setFocus();
-
   // Each task button performs the task that the action table gives it.
   for (const TActionInfo &row : TIsland::Actions()) {
     auto *button = findChild<QPushButton *>(QStringLiteral("BitBtn%1").arg(row.Button));
@@ -68,6 +64,7 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     FTaskButtons.emplace_back(button, row.Action);
     const TAction action = row.Action;
     connect(button, &QPushButton::clicked, this, [this, action] { BitBtnClick(action); });
+    button->installEventFilter(this);
   }
   // Of each radio group only the checked button is a Tab stop; the arrow
   // keys move within the group.
@@ -175,6 +172,10 @@ void TMainForm::NewGame() {
        {ui->RadioButton2, ui->RadioButton3, ui->RadioButton5, ui->RadioButton6})
     radio->setEnabled(false);
   ShowState();
+  // Every game begins with the focus on the first task button, which is
+  // always enabled; the welcome message gives it back there. The diary list
+  // is never seen, so it takes no focus at all.
+  ui->BitBtn2->setFocus(Qt::OtherFocusReason);
   // Shown and brought to the front: activating alone need not lift the
   // window above others on every desktop.
   show();
@@ -223,8 +224,11 @@ void TMainForm::N5Click() {
 }
 
 void TMainForm::About() {
-  if (FAboutBox)
-    FDialogs->About(*FAboutBox);
+  if (!FAboutBox)
+    return;
+  const QPointer<QWidget> focus = FocusBeforeDialog();
+  FDialogs->About(*FAboutBox);
+  FocusAfterDialog(focus);
 }
 
 void TMainForm::Die(TDeathCause cause) {
@@ -275,7 +279,9 @@ void TMainForm::Win() {
 }
 
 void TMainForm::SaveDiary() {
+  const QPointer<QWidget> focus = FocusBeforeDialog();
   const QString path = FDialogs->SaveFileName(FLastSavePath);
+  FocusAfterDialog(focus);
   if (path.isEmpty())
     return;
   // The field keeps the confirmed path for the next win of this run, even
@@ -298,15 +304,63 @@ void TMainForm::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
+// A focused task button takes Enter and the keypad's Enter as it takes Space
+// and a click: one press, one day. A key held down plays no further days, as
+// Space does not; and a disabled button, which a click leaves alone, plays
+// none at all.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      auto *button = qobject_cast<QPushButton *>(watched);
+      if (button && !key->isAutoRepeat())
+        button->click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 // Once the player has asked to leave, the rest of the day's checks may still
 // raise hooks; they no longer open any dialog.
 void TMainForm::Info(const QString &text) {
-  if (!FTerminating)
-    FDialogs->Info(text);
+  if (FTerminating)
+    return;
+  const QPointer<QWidget> focus = FocusBeforeDialog();
+  FDialogs->Info(text);
+  FocusAfterDialog(focus);
 }
 
 bool TMainForm::Question(const QString &text) {
-  return !FTerminating && FDialogs->Question(text);
+  if (FTerminating)
+    return false;
+  const QPointer<QWidget> focus = FocusBeforeDialog();
+  const bool yes = FDialogs->Question(text);
+  FocusAfterDialog(focus);
+  return yes;
+}
+
+// The window remembers which of its controls had the focus while a dialog
+// holds it.
+QPointer<QWidget> TMainForm::FocusBeforeDialog() const {
+  return focusWidget();
+}
+
+// A closing dialog leaves the focus to the desktop, which need not give it
+// back to the window at all; a keyboard player would then press keys into
+// nothing. So the window takes the focus back, onto the control that had it,
+// or onto the first task button when that control can no longer take it.
+void TMainForm::FocusAfterDialog(const QPointer<QWidget> &control) {
+  if (FTerminating || !isVisible())
+    return;
+  QWidget *target = control;
+  if (!target || target->window() != this || !target->isVisible() || !target->isEnabled() ||
+      target->focusPolicy() == Qt::NoFocus)
+    target = ui->BitBtn2;
+  if (!isActiveWindow())
+    activateWindow();
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::RequestTermination() {

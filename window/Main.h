@@ -5,6 +5,7 @@
 #include "ScreenCentre.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -66,10 +67,14 @@ public:
 protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void Info(const QString &text);
   bool Question(const QString &text);
+  // The control to give the focus back to once a dialog has closed.
+  QPointer<QWidget> FocusBeforeDialog() const;
+  void FocusAfterDialog(const QPointer<QWidget> &control);
   void RequestTermination();
   void ShowDiary();
 

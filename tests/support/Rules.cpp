@@ -98,6 +98,13 @@ QStringList TaskButtonNames() {
   return names;
 }
 
+QStringList TabChain(const QString &checkedDwelling, const QString &checkedClothes) {
+  return {"BitBtn2",       "BitBtn5",  "BitBtn7",  "BitBtn1",  "BitBtn3",
+          "BitBtn8",       "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn9",
+          checkedDwelling, "BitBtn6",  "BitBtn15", "BitBtn16", checkedClothes,
+          "BitBtn4",       "BitBtn18", "BitBtn19", "BitBtn14", "BitBtn13"};
+}
+
 std::span<const TNumberField> NumberFields() {
   return Numbers;
 }

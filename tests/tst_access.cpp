@@ -1,0 +1,492 @@
+// The game for a screen reader and a keyboard player: what the accessibility
+// tree says of every field and group, the keys on the task buttons, the Tab
+// chain, and where the focus is after each kind of dialog.
+#include "About.h"
+#include "IslandFields.h"
+#include "KeyedDialogs.h"
+#include "Rules.h"
+#include "WindowGame.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QAccessibleInterface *Accessible(QObject *object) {
+  QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+  if (!iface)
+    qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+  return iface;
+}
+
+QString Name(QObject *object) {
+  return Accessible(object)->text(QAccessible::Name);
+}
+
+// The labels that say what this control is, as a screen reader finds them
+// (the group box around it, which Qt relates too, aside).
+QStringList LabelledBy(QObject *object) {
+  QStringList labels;
+  const auto relations = Accessible(object)->relations(QAccessible::Label);
+  for (const auto &[label, relation] : relations)
+    if (qobject_cast<QLabel *>(label->object()))
+      labels << label->object()->objectName();
+  return labels;
+}
+
+// A game well on its way: every project finished, the well and the tackle in
+// use and the tackle worn, so that every pair hidden at the start is shown
+// and most shown ones are hidden.
+void Finished(TGame &game) {
+  Apply(game.Form.Island(),
+        "Day=57 BoatDaysLeft=61 Water=13 Food=9 WellDigDaysLeft=0 WellInUse=1 WellDaysLeft=7 "
+        "TackleDaysLeft=0 TackleMade=1 TackleUsesLeft=0 TackleWorn=1 TackleRepairDaysLeft=3 "
+        "HuntGearDaysLeft=0 HuntGearMade=1 FarmDaysLeft=0 FarmBuilt=1 DugoutDaysLeft=0 "
+        "HouseDaysLeft=0 SuitDaysLeft=0 HidesDaysLeft=0 HutLife=4 PlainLife=8");
+  game.Form.ShowState();
+}
+
+} // namespace
+
+class TAccessTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  // Every number field is named by the label on its row (two, which have
+  // none, by their own name), as a screen reader announces it, and its
+  // value is the number it shows. A pair that is hidden keeps its label, so
+  // it is named right whenever it is shown.
+  void fieldsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QString>("later");
+    QTest::newRow("Edit1") << "Edit1"
+                           << "День"
+                           << ""
+                           << "1"
+                           << "57";
+    QTest::newRow("Edit14") << "Edit14"
+                            << "Лодка"
+                            << ""
+                            << "100"
+                            << "61";
+    QTest::newRow("Edit2") << "Edit2"
+                           << "Запасов воды:"
+                           << "Label1"
+                           << "0"
+                           << "13";
+    QTest::newRow("Edit7") << "Edit7"
+                           << "Колодец рыть еще :"
+                           << "Label2"
+                           << "5"
+                           << "0";
+    QTest::newRow("Edit15") << "Edit15"
+                            << "Колодца хватит на:"
+                            << "Label3"
+                            << "20"
+                            << "7";
+    QTest::newRow("Edit3") << "Edit3"
+                           << "Запасов еды:"
+                           << "Label4"
+                           << "0"
+                           << "9";
+    QTest::newRow("Edit13") << "Edit13"
+                            << "Снасти будут готовы через:"
+                            << "Label6"
+                            << "10"
+                            << "0";
+    QTest::newRow("Edit16") << "Edit16"
+                            << "Снастями можно пользоваться еще:"
+                            << "Label7"
+                            << "12"
+                            << "0";
+    QTest::newRow("Edit17") << "Edit17"
+                            << "Снасти будут исправны через:"
+                            << "Label9"
+                            << "0"
+                            << "3";
+    QTest::newRow("Edit12") << "Edit12"
+                            << "Ферму строить еще:"
+                            << "Label10"
+                            << "20"
+                            << "0";
+    QTest::newRow("Edit11") << "Edit11"
+                            << "Снаряжение для охоты будет готово через:"
+                            << "Label5"
+                            << "22"
+                            << "0";
+    QTest::newRow("Edit9") << "Edit9"
+                           << "Жилье протянет без ремонта:"
+                           << "Label8"
+                           << "6"
+                           << "4";
+    QTest::newRow("Edit4") << "Edit4"
+                           << "Землянка будет готова через:"
+                           << "Label11"
+                           << "5"
+                           << "0";
+    QTest::newRow("Edit6") << "Edit6"
+                           << "Дом будет готов через:"
+                           << "Label13"
+                           << "19"
+                           << "0";
+    QTest::newRow("Edit5") << "Edit5"
+                           << "Одежда протянет без ремонта:"
+                           << "Label16"
+                           << "10"
+                           << "8";
+    QTest::newRow("Edit8") << "Edit8"
+                           << "Комплект будет готов через:"
+                           << "Label14"
+                           << "5"
+                           << "0";
+    QTest::newRow("Edit10") << "Edit10"
+                            << "Одежда из шкур будет готова через:"
+                            << "Label15"
+                            << "10"
+                            << "0";
+  }
+  void fieldsAreNamedByTheirLabels() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QFETCH(QString, atStart);
+    QFETCH(QString, later);
+    TGame game;
+    QWidget *edit = game.Get(field);
+    const QStringList labels = label.isEmpty() ? QStringList() : QStringList{label};
+    QCOMPARE(Accessible(edit)->role(), QAccessible::EditableText);
+
+    QCOMPARE(Name(edit), name);
+    QCOMPARE(LabelledBy(edit), labels);
+    QCOMPARE(Accessible(edit)->text(QAccessible::Value), atStart);
+
+    const bool shownAtStart = edit->isVisible();
+    Finished(game);
+    QCOMPARE(Name(edit), name);
+    QCOMPARE(LabelledBy(edit), labels);
+    QCOMPARE(Accessible(edit)->text(QAccessible::Value), later);
+    // The stretch of the game between flips pairs both ways; a field that
+    // is always shown keeps its name just the same.
+    if (!label.isEmpty() && shownAtStart != edit->isVisible())
+      QCOMPARE(Accessible(edit)->state().invisible, shownAtStart);
+  }
+
+  // Each radio button is announced by its caption, within its own group box
+  // rather than the task panel around both, with its checked and disabled
+  // states: at the start, and once the dugout and the hides are finished
+  // and chosen.
+  void radioButtonsAreNamedWithinTheirGroups_data() {
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QString>("later");
+    QTest::newRow("RadioButton1") << "RadioButton1"
+                                  << "Хижина"
+                                  << "Жилище"
+                                  << "checked"
+                                  << "unchecked";
+    QTest::newRow("RadioButton2") << "RadioButton2"
+                                  << "Землянка"
+                                  << "Жилище"
+                                  << "disabled"
+                                  << "checked";
+    QTest::newRow("RadioButton3") << "RadioButton3"
+                                  << "Дом"
+                                  << "Жилище"
+                                  << "disabled"
+                                  << "disabled";
+    QTest::newRow("RadioButton4") << "RadioButton4"
+                                  << "Простая"
+                                  << "Одежда"
+                                  << "checked"
+                                  << "unchecked";
+    QTest::newRow("RadioButton5") << "RadioButton5"
+                                  << "Комплект"
+                                  << "Одежда"
+                                  << "disabled"
+                                  << "disabled";
+    QTest::newRow("RadioButton6") << "RadioButton6"
+                                  << "Из шкур"
+                                  << "Одежда"
+                                  << "disabled"
+                                  << "checked";
+  }
+  void radioButtonsAreNamedWithinTheirGroups() {
+    QFETCH(QString, radio);
+    QFETCH(QString, name);
+    QFETCH(QString, group);
+    QFETCH(QString, atStart);
+    QFETCH(QString, later);
+    TGame game;
+    const auto state = [&] {
+      const QAccessible::State s = Accessible(game.Get(radio))->state();
+      if (s.disabled)
+        return QString(s.checked ? "checked, disabled" : "disabled");
+      return QString(s.checked ? "checked" : "unchecked");
+    };
+    QAccessibleInterface *button = Accessible(game.Get(radio));
+    QCOMPARE(button->role(), QAccessible::RadioButton);
+    QCOMPARE(button->text(QAccessible::Name), name);
+    QAccessibleInterface *box = button->parent();
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::Grouping);
+    QCOMPARE(box->text(QAccessible::Name), group);
+    QCOMPARE(state(), atStart);
+
+    TIsland &island = game.Form.Island();
+    island.Water = island.Food = 100;
+    island.DugoutDaysLeft = island.HidesDaysLeft = 0;
+    game.Form.ShowState();
+    game.Get<QRadioButton>("RadioButton2")->click();
+    game.Get<QRadioButton>("RadioButton6")->click();
+    QCOMPARE(state(), later);
+    QCOMPARE(button->text(QAccessible::Name), name);
+  }
+
+  // The diary list, which is never seen, and the rules text are named; the
+  // About box's pictures are described.
+  void listRulesAndPicturesAreNamed_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("diary list") << "List"
+                                << "Дневник"
+                                << ""
+                                << "";
+    QTest::newRow("rules text") << "RichEdit1"
+                                << "Правила игры"
+                                << ""
+                                << "Comments";
+    QTest::newRow("island picture")
+        << "Image1"
+        << "Остров"
+        << "Необитаемый остров с пальмой посреди моря, у берега лодка под парусом"
+        << "";
+    QTest::newRow("program icon") << "ProgramIcon"
+                                  << "Значок программы"
+                                  << "Значок программы «Вельмор»"
+                                  << "";
+  }
+  void listRulesAndPicturesAreNamed() {
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, label);
+    TGame game;
+    TAboutBox box(&game.Form);
+    QWidget *widget = game.Form.findChild<QWidget *>(object);
+    if (!widget)
+      widget = box.findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QCOMPARE(Name(widget), name);
+    QCOMPARE(Accessible(widget)->text(QAccessible::Description), description);
+    QCOMPARE(LabelledBy(widget), label.isEmpty() ? QStringList() : QStringList{label});
+  }
+
+  // Nothing that says it can take the focus, in the window or in the About
+  // box, is announced without a name: neither a control, shown or hidden, nor
+  // a line of the diary list (the diary has empty lines), as a screen reader
+  // walks the tree.
+  void everythingThatTakesTheFocusIsNamed() {
+    TGame game;
+    game.Provision();
+    QVERIFY(game.Press(2, 3));
+    TAboutBox box(&game.Form);
+    box.show();
+    QStringList unnamed;
+    int focusable = 0;
+    const std::function<void(QAccessibleInterface *, const QString &)> walk =
+        [&](QAccessibleInterface *iface, const QString &path) {
+          const QAccessible::State state = iface->state();
+          const QString name = iface->text(QAccessible::Name);
+          const QString here =
+              path + "/" +
+              (iface->object() ? iface->object()->objectName() : QString::number(iface->role()));
+          if (state.focusable) {
+            ++focusable;
+            if (name.trimmed().isEmpty())
+              unnamed << here;
+          }
+          for (int i = 0; i < iface->childCount(); ++i)
+            walk(iface->child(i), here);
+        };
+    walk(Accessible(&game.Form), QString());
+    walk(Accessible(&box), QString());
+    QCOMPARE(unnamed, QStringList());
+    QVERIFY2(focusable >= 18 + 2 + 2, qPrintable(QString::number(focusable)));
+  }
+
+  // Return, the keypad's Enter and Space each press a focused, enabled task
+  // button once: one day and one diary entry, however long the key is held.
+  // On a disabled button no key does anything.
+  void keysPressAFocusedTaskButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("days");
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Return") << "BitBtn2" << int(Qt::Key_Return) << 0 << 0 << 1;
+    QTest::newRow("keypad Enter") << "BitBtn2" << int(Qt::Key_Enter) << keypad << 0 << 1;
+    QTest::newRow("Space") << "BitBtn2" << int(Qt::Key_Space) << 0 << 0 << 1;
+    QTest::newRow("Return held") << "BitBtn3" << int(Qt::Key_Return) << 0 << 3 << 1;
+    QTest::newRow("Space held") << "BitBtn3" << int(Qt::Key_Space) << 0 << 3 << 1;
+    QTest::newRow("Return, disabled") << "BitBtn7" << int(Qt::Key_Return) << 0 << 0 << 0;
+    QTest::newRow("keypad Enter, disabled") << "BitBtn11" << int(Qt::Key_Enter) << keypad << 0 << 0;
+    QTest::newRow("Space, disabled") << "BitBtn9" << int(Qt::Key_Space) << 0 << 0 << 0;
+  }
+  void keysPressAFocusedTaskButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(int, days);
+    TGame game;
+    game.Provision();
+    game.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.Form));
+    QWidget *target = game.Get(button);
+    QCOMPARE(target->isEnabled(), days > 0);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget() == target, target->isEnabled());
+    game.Dialogs.Take();
+    const TIsland &island = game.Form.Island();
+    const qsizetype lines = island.Diary().Count();
+
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QTest::keyPress(target, Qt::Key(key), mods);
+    for (int i = 0; i < repeats; ++i) {
+      QKeyEvent held(QEvent::KeyPress, key, mods, QString(), true);
+      QApplication::sendEvent(target, &held);
+    }
+    QTest::keyRelease(target, Qt::Key(key), mods);
+
+    QCOMPARE(island.Day, 1 + days);
+    QCOMPARE(island.Diary().Count(), lines + 2 * days);
+    QCOMPARE(game.Text("Edit1"), QString::number(1 + days));
+    QCOMPARE(game.Dialogs.Take(), QStringList());
+  }
+
+  // Tab from the first task button walks the visible chain, enabled
+  // controls only, and comes back to where it began; Shift+Tab walks it
+  // backwards. Nothing hidden, disabled or unnamed is ever a stop, and the
+  // status panel and the diary list have none.
+  void tabVisitsTheVisibleChain_data() {
+    QTest::addColumn<bool>("later");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("new game") << false << false;
+    QTest::newRow("new game, Shift+Tab") << false << true;
+    QTest::newRow("projects finished") << true << false;
+    QTest::newRow("projects finished, Shift+Tab") << true << true;
+  }
+  void tabVisitsTheVisibleChain() {
+    QFETCH(bool, later);
+    QFETCH(bool, backwards);
+    TGame game;
+    if (later) {
+      Finished(game);
+      game.Get<QRadioButton>("RadioButton3")->click();
+      game.Get<QRadioButton>("RadioButton5")->click();
+    }
+    game.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.Form));
+    QWidget *first = game.Get("BitBtn2");
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    const QStringList chain =
+        later ? TabChain("RadioButton3", "RadioButton5") : TabChain("RadioButton1", "RadioButton4");
+    QStringList expected;
+    for (const QString &stop : chain)
+      if (game.Enabled(stop))
+        expected << stop;
+    if (backwards)
+      std::reverse(expected.begin() + 1, expected.end());
+    // The state must make a difference to the chain, or the rows test the same.
+    QCOMPARE(expected.contains("BitBtn7"), later);
+
+    QStringList visited;
+    for (int i = 0; i <= chain.size() + 2; ++i) {
+      QWidget *focus = QApplication::focusWidget();
+      QVERIFY2(focus, qPrintable("the focus vanished after " + visited.join(", ")));
+      if (i > 0 && focus == first)
+        break;
+      QVERIFY2(focus->isVisible() && focus->isEnabled(), qPrintable(focus->objectName()));
+      QVERIFY2(!Name(focus).isEmpty(), qPrintable(focus->objectName()));
+      visited << focus->objectName();
+      QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(visited, expected);
+  }
+
+  // Whatever dialog opens, once it closes the focus is back in the window on
+  // the control that had it, or on the first task button after a new game.
+  // The dialogs are the real ones, answered by a key from inside.
+  void focusComesBackAfterEachDialog_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("opened");
+    const int yes = Qt::Key_Return;
+    const int no = Qt::Key_Escape;
+    QTest::newRow("info message") << "N3" << QList<int>{yes} << "BitBtn3" << QStringList{"Info"};
+    QTest::newRow("question, No") << "N2" << QList<int>{no} << "BitBtn3" << QStringList{"Question"};
+    QTest::newRow("question, Yes: new game")
+        << "N2" << QList<int>{yes, yes} << "BitBtn2" << QStringList{"Question", "Info"};
+    QTest::newRow("About box") << "N6" << QList<int>{no} << "BitBtn3" << QStringList{"About"};
+    QTest::newRow("save dialog") << "save" << QList<int>{no} << "BitBtn3" << QStringList{"Save"};
+    QTest::newRow("death, new game") << "death" << QList<int>{yes, yes, yes} << "BitBtn2"
+                                     << QStringList{"Info", "Question", "Info"};
+  }
+  void focusComesBackAfterEachDialog() {
+    QFETCH(QString, dialog);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, opened);
+    TKeyedDialogs dialogs;
+    dialogs.Keys = {Qt::Key_Return}; // the welcome message
+    TMainForm form(&dialogs);
+    TAboutBox box(&form);
+    form.SetAboutBox(&box);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget *>("BitBtn2"));
+
+    // One day of fruit, with the focus left on its button.
+    auto *fruit = form.findChild<QPushButton *>("BitBtn3");
+    fruit->setFocus();
+    form.Island().Water = 5;
+    QTest::keyClick(fruit, Qt::Key_Space);
+    QCOMPARE(form.Island().Day, 2);
+    QCOMPARE(QApplication::focusWidget(), fruit);
+
+    dialogs.Log.clear();
+    dialogs.Keys = keys;
+    if (dialog == "save")
+      form.SaveDiary();
+    else if (dialog == "death") {
+      form.Island().Water = 0;
+      QTest::keyClick(fruit, Qt::Key_Space);
+    } else
+      form.findChild<QAction *>(dialog)->trigger();
+    QCOMPARE(dialogs.Log, opened);
+    QVERIFY(dialogs.Keys.isEmpty());
+    QVERIFY(!form.TerminationRequested());
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QTRY_COMPARE(QApplication::focusWidget(), form.findChild<QWidget *>(focus));
+  }
+};
+
+QTEST_MAIN(TAccessTest)
+#include "tst_access.moc"
