@@ -1,5 +1,7 @@
 // Tests of the diary: its lines, its Windows-1251 bytes and the file it saves to.
 #include "Diary.h"
+#include "Texts.h"
+#include "Tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,17 +12,10 @@
 
 namespace {
 
-const QString kHeader = QString(21, QLatin1Char(' ')) + QStringLiteral("ДНЕВНИК ВЕЛЬМОРА:");
+const QString kHeader = Texts::DiaryHeader();
 // The header as the code page spells it: 21 spaces, then the capitals and the colon.
 const QByteArray kHeaderBytes =
     QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a");
-
-QByteArray readAll(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return QByteArray("<cannot read ") + path.toUtf8() + '>';
-  return file.readAll();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes) {
   QFile file(path);
@@ -311,7 +306,7 @@ void TestDiary::encode_usesWindows1251() {
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("alphabet.txt"));
   QVERIFY(diary.WriteToFile(path));
-  const QList<QByteArray> lines = readAll(path).split('\n');
+  const QList<QByteArray> lines = ReadFile(path).split('\n');
   QVERIFY(lines.size() > 2);
   QCOMPARE(lines[2], "1 " + QByteArray::fromHex("e4e5edfc") + ": " + bytes + ".\r");
 }
@@ -343,7 +338,7 @@ void TestDiary::writeToFile_writesEveryLineWithCrLf() {
   const QString path = dir.filePath(QStringLiteral("Вельмор.txt"));
   QVERIFY(diary.WriteToFile(path));
 
-  const QByteArray bytes = readAll(path);
+  const QByteArray bytes = ReadFile(path);
   // The opening lines, spelled out in the code page's bytes.
   const QByteArray opening =
       kHeaderBytes + "\r\n\r\n" +
@@ -376,10 +371,10 @@ void TestDiary::writeToFile_replacesTheWholeFile() {
                    10 - day, 101 - day);
 
   QVERIFY(diary.WriteToFile(path));
-  QCOMPARE(readAll(path), diary.Bytes());
+  QCOMPARE(ReadFile(path), diary.Bytes());
   QVERIFY(diary.WriteToFile(path));
-  QCOMPARE(readAll(path), diary.Bytes());
-  QCOMPARE(readAll(path).count("\r\n"), diary.Count());
+  QCOMPARE(ReadFile(path), diary.Bytes());
+  QCOMPARE(ReadFile(path).count("\r\n"), diary.Count());
   QCOMPARE(QDir(dir.path())
                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
            QStringList{QStringLiteral("diary.txt")});
@@ -387,7 +382,7 @@ void TestDiary::writeToFile_replacesTheWholeFile() {
   // A shorter diary over the longer file: the file shrinks to it.
   diary.Reset();
   QVERIFY(diary.WriteToFile(path));
-  QCOMPARE(readAll(path), kHeaderBytes + "\r\n\r\n");
+  QCOMPARE(ReadFile(path), kHeaderBytes + "\r\n\r\n");
 }
 
 void TestDiary::writeToFile_failureReportsAndTouchesNothing_data() {
@@ -440,7 +435,7 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing() {
     QVERIFY(
         QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   } else {
-    QCOMPARE(readAll(path), oldContents);
+    QCOMPARE(ReadFile(path), oldContents);
     QCOMPARE(QFileInfo(path).permissions() &
                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());

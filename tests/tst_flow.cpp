@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Startup.h"
 #include "Texts.h"
+#include "Tools.h"
 #include "WindowGame.h"
 
 #include <QApplication>
@@ -404,8 +405,8 @@ private slots:
         box->done(0);
       }
     });
-    QCOMPARE(dialogs.Question("Вы хотите повторить попытку?"), answer);
-    QCOMPARE(seen, QString("Вельмор|Вы хотите повторить попытку?|Да,Нет|?"));
+    QCOMPARE(dialogs.Question(Texts::AskRetry()), answer);
+    QCOMPARE(seen, "Вельмор|" + Texts::AskRetry() + "|Да,Нет|?");
   }
 
   // The real save dialog after a win: Qt's own, in Russian, placed a third

@@ -115,7 +115,7 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
   for (const QByteArray &l : lines)
     sum += l.size() + 1;
   QCOMPARE(bytes.size(), sum);
-  QCOMPARE(lines.first(), Cp1251(QStringLiteral("                     ДНЕВНИК ВЕЛЬМОРА:\r")));
+  QCOMPARE(lines.first(), Cp1251(Texts::DiaryHeader() + '\r'));
   QCOMPARE(lines[1], QByteArray("\r"));
   QCOMPARE(lines[2], Cp1251(QStringLiteral("1 день: Запасался водой из ручья.\r")));
   QCOMPARE(lines[3],

@@ -266,10 +266,10 @@ private:
       FAwait = awNothing;
       return;
     }
-    if (text.startsWith(QStringLiteral("Не могу сохранить дневник в "))) {
+    if (text.startsWith(Texts::SaveFailed(QString()))) {
       Expect(FAwait == awSaveFailed,
              [] { return QStringLiteral("a failed save that should have saved"); });
-      Expect(text == QStringLiteral("Не могу сохранить дневник в %1").arg(FSavePath),
+      Expect(text == Texts::SaveFailed(FSavePath),
              [&] { return QStringLiteral("the failure message names another path: ") + text; });
       FAwait = awAgain;
       return;

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "ScriptedDialogs.h"
 #include "Texts.h"
+#include "Tools.h"
 #include "WindowGame.h"
 
 #include <QDir>

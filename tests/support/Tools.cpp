@@ -1,7 +1,15 @@
-// Running the outside tools that some tests judge the build with.
+// The files the tests read back, and the outside tools they run.
 #include "Tools.h"
 
+#include <QFile>
 #include <QProcess>
+
+QByteArray ReadFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return QByteArray("<cannot read ") + path.toUtf8() + '>';
+  return file.readAll();
+}
 
 TToolRun RunTool(const QString &program, const QStringList &arguments, TToolRun::TChannels channels,
                  const QProcessEnvironment &environment) {

@@ -1,9 +1,14 @@
-// Running the outside tools that some tests judge the build with.
+// The files the tests read back, and the outside tools some of them judge the
+// build with.
 #pragma once
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+// The whole file, or a text that says it could not be read.
+QByteArray ReadFile(const QString &path);
 
 struct TToolRun {
   // -1 when the tool could not be started, did not finish or crashed.

@@ -2,7 +2,6 @@
 #include "WindowGame.h"
 
 #include <QAbstractItemView>
-#include <QFile>
 
 QStringList TWindowPlay::ListLines() {
   const QAbstractItemModel *rows = Get<QAbstractItemView>(QStringLiteral("List"))->model();
@@ -49,9 +48,4 @@ QStringList DiaryLines(const TDiary &diary) {
 
 QString WithoutMnemonic(QString text) {
   return text.remove(QLatin1Char('&'));
-}
-
-QByteArray ReadFile(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }

@@ -84,6 +84,3 @@ QStringList DiaryLines(const TDiary &diary);
 
 // A button's caption without its accelerator mark.
 QString WithoutMnemonic(QString text);
-
-// The whole file, or "(unreadable)".
-QByteArray ReadFile(const QString &path);
