@@ -1,22 +1,29 @@
 // A day's response in the window: one click on a task button, through
 // PerformAction, EndDay and ShowState, until the event loop is idle again,
-// next to ShowState alone; and, piece by piece, the work the program does
-// before and right after its window first shows.
+// early in a game and, side by side, in games of every length; ShowState
+// alone; the memory a very long game takes; and, piece by piece, the work the
+// program does before and right after its window first shows.
 #include "About.h"
 #include "Dialogs.h"
 #include "Main.h"
 #include "Startup.h"
+#include "Stats.h"
 #include "Strategy.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +56,78 @@ public:
   }
 };
 
+// A line "Name:   1234 kB" of /proc/self/status, in MB; 0 if absent.
+double StatusMb(const char *name) {
+  FILE *f = std::fopen("/proc/self/status", "r");
+  if (!f)
+    return 0;
+  char line[256];
+  long kb = 0;
+  const std::size_t n = std::strlen(name);
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, name, n) == 0 && line[n] == ':') {
+      kb = std::atol(line + n + 1);
+      break;
+    }
+  std::fclose(f);
+  return double(kb) / 1024;
+}
+
+// A row of the benchmark table, as velmor_bench gathers them.
+void Row(const QString &figure, const QString &value, const QString &target = {}) {
+  std::printf("| %s | %s | %s |\n", qPrintable(figure), qPrintable(value), qPrintable(target));
+  std::fflush(stdout);
+}
+
+QString Ms(double ms) {
+  return QStringLiteral("%1 ms").arg(ms, 0, 'f', 3);
+}
+
+// A main window of its own and its task buttons, played by the castaway.
+struct TWindow {
+  std::unique_ptr<TMainForm> Form;
+  std::map<TAction, QPointer<QAbstractButton>> Buttons;
+
+  explicit TWindow(TDialogs &dialogs) : Form(std::make_unique<TMainForm>(&dialogs)) {
+    Form->show();
+    for (const TActionInfo &info : TIsland::Actions())
+      Buttons[info.Action] =
+          Form->findChild<QAbstractButton *>(QStringLiteral("BitBtn%1").arg(info.Button));
+  }
+
+  bool Complete() const {
+    for (const auto &[action, button] : Buttons)
+      if (!button)
+        return false;
+    return true;
+  }
+
+  // One day as the player plays it: the mouse on the button the castaway
+  // needs, then everything the window does about it.
+  void PlayOneDay() {
+    TIsland &island = Form->Island();
+    bench::MoveIn(island);
+    QTest::mouseClick(Buttons[bench::NextTask(island)], Qt::LeftButton);
+    Drain();
+  }
+
+  // Plays on through the model alone, the display left out, until the game
+  // has lasted `days` days, then brings the window up to date once: the list
+  // of the diary then holds two lines for every day.
+  void PlayOnTo(int days) {
+    TIsland &island = Form->Island();
+    const auto onChanged = std::move(island.OnChanged);
+    island.OnChanged = nullptr;
+    while (island.Day <= days) {
+      bench::MoveIn(island);
+      island.PerformAction(bench::NextTask(island));
+    }
+    island.OnChanged = onChanged;
+    Form->ShowState();
+    Drain();
+  }
+};
+
 } // namespace
 
 class TBenchDay : public QObject {
@@ -58,7 +137,6 @@ private slots:
   void initTestCase();
   void cleanupTestCase();
 
-  void dayFromClickToIdle_data();
   void dayFromClickToIdle();
   void showStateToIdle_data();
   void showStateToIdle();
@@ -68,63 +146,36 @@ private slots:
   void createAboutBox();
   void loadRussianTexts();
 
+  // Print table rows of their own; each is run alone, in a process of its own.
+  void daysSideBySide();
+  void memoryAfterLongGame();
+
 private:
-  void PlayOneDay();
-  void PlayOnTo(int days);
   void ChangeADaysWorth();
 
   TSilentDialogs FDialogs;
-  std::unique_ptr<TMainForm> FForm;
-  std::map<TAction, QPointer<QAbstractButton>> FButtons;
+  std::unique_ptr<TWindow> FWindow;
 };
 
 void TBenchDay::initTestCase() {
-  FForm = std::make_unique<TMainForm>(&FDialogs);
-  FForm->show();
-  QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-  for (const TActionInfo &info : TIsland::Actions()) {
-    auto *button = FForm->findChild<QAbstractButton *>(QStringLiteral("BitBtn%1").arg(info.Button));
-    QVERIFY2(button, qPrintable(QStringLiteral("no BitBtn%1").arg(info.Button)));
-    FButtons[info.Action] = button;
-  }
+  FWindow = std::make_unique<TWindow>(FDialogs);
+  QVERIFY(QTest::qWaitForWindowExposed(FWindow->Form.get()));
+  QVERIFY(FWindow->Complete());
   Drain();
 
   TPaintCounter counter;
   qApp->installEventFilter(&counter);
-  const std::int32_t day = FForm->Island().Day;
-  PlayOneDay();
+  const std::int32_t day = FWindow->Form->Island().Day;
+  FWindow->PlayOneDay();
   qApp->removeEventFilter(&counter);
-  QCOMPARE(FForm->Island().Day, day + 1);
+  QCOMPARE(FWindow->Form->Island().Day, day + 1);
   qInfo("paint events in one day: %d", counter.Paints);
 }
 
 void TBenchDay::cleanupTestCase() {
-  qInfo("days played: %d, diary lines: %lld", int(FForm->Island().Day),
-        qlonglong(FForm->Island().Diary().Count()));
-  FForm.reset();
-}
-
-// One day as the player plays it: the mouse on the button the castaway
-// needs, then everything the window does about it.
-void TBenchDay::PlayOneDay() {
-  const TAction action = bench::NextTask(FForm->Island());
-  QAbstractButton *button = FButtons[action];
-  QTest::mouseClick(button, Qt::LeftButton);
-  Drain();
-}
-
-// Plays on through the model alone, the display left out, until the game
-// has lasted `days` days, then brings the window up to date once: the list
-// of the diary then holds two lines for every day.
-void TBenchDay::PlayOnTo(int days) {
-  TIsland &island = FForm->Island();
-  const auto onChanged = std::move(island.OnChanged);
-  island.OnChanged = nullptr;
-  while (island.Day <= days)
-    island.PerformAction(bench::NextTask(island));
-  island.OnChanged = onChanged;
-  FForm->ShowState();
-  Drain();
+  const TIsland &island = FWindow->Form->Island();
+  qInfo("days played: %d, diary lines: %lld", int(island.Day), qlonglong(island.Diary().Count()));
+  FWindow.reset();
 }
 
 // What a day changes in the status panel: the day, both stores and both wear
@@ -132,7 +183,7 @@ void TBenchDay::PlayOnTo(int days) {
 void TBenchDay::ChangeADaysWorth() {
   static int sign = 1;
   sign = -sign;
-  TIsland &island = FForm->Island();
+  TIsland &island = FWindow->Form->Island();
   island.Day += sign;
   island.Water += sign;
   island.Food += sign;
@@ -140,20 +191,10 @@ void TBenchDay::ChangeADaysWorth() {
   island.PlainLife += sign;
 }
 
-// A day early in a game, and a day in a game that has gone on for long enough
-// to fill its diary with tens of thousands of lines.
-void TBenchDay::dayFromClickToIdle_data() {
-  QTest::addColumn<int>("days");
-  QTest::newRow("early in a game") << 0;
-  QTest::newRow("after 1000 days") << 1'000;
-  QTest::newRow("after 10000 days") << 10'000;
-}
-
+// A day early in a game.
 void TBenchDay::dayFromClickToIdle() {
-  QFETCH(int, days);
-  PlayOnTo(days);
   QBENCHMARK {
-    PlayOneDay();
+    FWindow->PlayOneDay();
   }
 }
 
@@ -168,14 +209,14 @@ void TBenchDay::showStateToIdle() {
   QBENCHMARK {
     if (changed)
       ChangeADaysWorth();
-    FForm->ShowState();
+    FWindow->Form->ShowState();
     Drain();
   }
 }
 
 void TBenchDay::showStateCallOnly() {
   QBENCHMARK {
-    FForm->ShowState();
+    FWindow->Form->ShowState();
   }
 }
 
@@ -191,7 +232,7 @@ void TBenchDay::createMainForm() {
 // and the rules text.
 void TBenchDay::createAboutBox() {
   QBENCHMARK {
-    TAboutBox box(FForm.get());
+    TAboutBox box(FWindow->Form.get());
   }
 }
 
@@ -199,6 +240,94 @@ void TBenchDay::loadRussianTexts() {
   QBENCHMARK {
     InstallRussianTexts(*qApp);
   }
+}
+
+// A day in games of several lengths, one window for each, measured side by
+// side: each round plays a few days in every window, each round starting
+// with another, and a day in a long game is given as a ratio to a day of the
+// same round in the new game, which cancels whatever else the machine was
+// doing in that round.
+void TBenchDay::daysSideBySide() {
+  const int lengths[] = {0, 1'000, 10'000, 30'000, 100'000};
+  constexpr int Rounds = 41;
+  constexpr int DaysPerRound = 20;
+  std::vector<std::unique_ptr<TWindow>> windows;
+  for (const int days : lengths) {
+    windows.push_back(std::make_unique<TWindow>(FDialogs));
+    TWindow &window = *windows.back();
+    QVERIFY(QTest::qWaitForWindowExposed(window.Form.get()));
+    QVERIFY(window.Complete());
+    window.PlayOnTo(days);
+    window.PlayOneDay(); // untimed: the first day after a jump pays for it
+  }
+  std::vector<std::vector<double>> ms(windows.size());
+  for (int r = 0; r < Rounds; ++r)
+    for (std::size_t k = 0; k < windows.size(); ++k) {
+      const std::size_t w = (std::size_t(r) + k) % windows.size();
+      const std::int64_t start = bench::NowNs();
+      for (int d = 0; d < DaysPerRound; ++d)
+        windows[w]->PlayOneDay();
+      ms[w].push_back(double(bench::NowNs() - start) / 1e6 / DaysPerRound);
+    }
+  // A death would have started a new game and spoilt the lengths.
+  for (std::size_t w = 0; w < windows.size(); ++w)
+    QVERIFY2(windows[w]->Form->Island().Day > lengths[w] + Rounds * DaysPerRound,
+             "the castaway died");
+
+  const QString how = QStringLiteral("click to idle event loop, one window per game length, "
+                                     "%1 rounds of %2 days")
+                          .arg(Rounds)
+                          .arg(DaysPerRound);
+  Row(QStringLiteral("A day on a new game (%1), median").arg(how), Ms(bench::Median(ms[0])));
+  for (std::size_t w = 1; w < windows.size(); ++w) {
+    QLocale grouped = QLocale::c();
+    grouped.setNumberOptions({});
+    const QString days = grouped.toString(lengths[w]);
+    Row(QStringLiteral("A day after %1 days, median").arg(days), Ms(bench::Median(ms[w])));
+    Row(QStringLiteral("A day after %1 days / a day on a new game, median of pairwise ratios")
+            .arg(days),
+        QString::number(bench::MedianRatio(ms[w], ms[0]), 'f', 2),
+        lengths[w] == 100'000 ? QStringLiteral("<= 1.1") : QString());
+  }
+}
+
+// The memory of a game of 100,000 days played in the window: every day shown
+// as a click shows it, the window repainted every hundred days. Run alone in
+// its process, so that the peak is this game's.
+void TBenchDay::memoryAfterLongGame() {
+  constexpr int Days = 100'000;
+  Drain();
+  const double startPeak = StatusMb("VmHWM");
+  const double startRss = StatusMb("VmRSS");
+  TIsland &island = FWindow->Form->Island();
+  const qsizetype startLines = island.Diary().Count();
+  const std::int32_t startDay = island.Day;
+  while (island.Day <= Days) {
+    bench::MoveIn(island);
+    island.PerformAction(bench::NextTask(island));
+    if (island.Day % 100 == 0)
+      Drain();
+  }
+  Drain();
+  QVERIFY2(island.Day - startDay == Days + 1 - startDay, "the castaway died");
+  const double peak = StatusMb("VmHWM");
+  const double rss = StatusMb("VmRSS");
+  const TDiary &diary = island.Diary();
+  const qsizetype lines = diary.Count() - startLines;
+  // What the diary holds itself: the text and where each line starts.
+  const double diaryBytesPerLine =
+      double(diary.Bytes().size()) / double(diary.Count()) + double(sizeof(qsizetype));
+
+  Row(QStringLiteral("Peak RSS with the window up on a new game (same process)"),
+      QStringLiteral("%1 MB").arg(startPeak, 0, 'f', 1));
+  Row(QStringLiteral("Peak RSS after 100,000 days in the window (each day shown, repainted "
+                     "every 100 days)"),
+      QStringLiteral("%1 MB").arg(peak, 0, 'f', 1), QStringLiteral("<= 60 MB"));
+  Row(QStringLiteral("Memory per diary line over those days: RSS growth per line / the "
+                     "diary's own bytes per line (text and line start)"),
+      QStringLiteral("%1 / %2 bytes")
+          .arg((rss - startRss) * 1024 * 1024 / double(lines), 0, 'f', 0)
+          .arg(diaryBytesPerLine, 0, 'f', 0));
 }
 
 QTEST_MAIN(TBenchDay)

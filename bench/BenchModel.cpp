@@ -1,5 +1,6 @@
 // The model alone: how many days a second the island plays, and what saving a
-// very long diary costs next to writing its bytes with one plain write().
+// long diary costs next to the least a save that reaches the disk must do, and
+// next to one plain write() of its bytes.
 #include "Stats.h"
 #include "Strategy.h"
 
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -41,25 +43,51 @@ TRun Play(TIsland &island, int days) {
   return run;
 }
 
-// The floor for saving: create or truncate the file and hand all of its
-// bytes to the kernel, no temporary file, no rename, no flush to the disk.
-bool PlainWrite(const QString &path, const QByteArray &bytes, bool flush = false) {
-  const int fd =
-      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0)
-    return false;
+// Hands all of the bytes to the kernel.
+bool WriteAll(int fd, const QByteArray &bytes) {
   const char *p = bytes.constData();
   qsizetype left = bytes.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, size_t(left));
     if (n <= 0)
-      break;
+      return false;
     p += n;
     left -= n;
   }
-  // The same plain write, then waiting for the bytes to reach the disk.
-  const bool flushed = !flush || ::fdatasync(fd) == 0;
-  return ::close(fd) == 0 && left == 0 && flushed;
+  return true;
+}
+
+// Create or truncate the file and write all of its bytes: no temporary
+// file, no rename, nothing waited for. Fast, but a failure half-way leaves
+// the old file cut short, and a crash of the system may leave it empty.
+bool PlainWrite(const QString &path, const QByteArray &bytes) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return false;
+  const bool written = WriteAll(fd, bytes);
+  return ::close(fd) == 0 && written;
+}
+
+// The floor for a save that keeps the old file until the new one is whole
+// and on the disk: an unnamed temporary file in the same folder, all of the
+// bytes written, fdatasync(), then the file given a name and renamed over
+// the old one.
+bool DurableWrite(const QString &path, const QByteArray &bytes) {
+  const QByteArray target = QFile::encodeName(path);
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return false;
+  bool ok = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+  const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(fd);
+  const QByteArray named = target + ".new";
+  ::unlink(named.constData());
+  ok = ok &&
+       ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) ==
+           0 &&
+       ::rename(named.constData(), target.constData()) == 0;
+  return ::close(fd) == 0 && ok;
 }
 
 double Timed(const auto &f) {
@@ -73,20 +101,21 @@ void Row(const char *figure, const QString &value, const char *target = "") {
   std::fflush(stdout);
 }
 
-// WriteToFile against one plain write() of the same bytes, and against the
-// same plain write followed by fdatasync(), interleaved round by round.
+// WriteToFile against the durable floor and against one plain write() of
+// the same bytes, interleaved round by round.
 bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, const char *what) {
   const QString saved = dir.filePath(QStringLiteral("diary.txt"));
   const QString plain = dir.filePath(QStringLiteral("plain.txt"));
-  const QString synced = dir.filePath(QStringLiteral("synced.txt"));
+  const QString durable = dir.filePath(QStringLiteral("durable.txt"));
   // One untimed round of each, so all three files exist from the first timed
-  // round on: the game replaces its file, the plain writes truncate theirs.
+  // round on: the game and the durable floor replace theirs, the plain write
+  // truncates its own.
   bool ok = diary.WriteToFile(saved) && PlainWrite(plain, diary.Bytes()) &&
-            PlainWrite(synced, diary.Bytes(), true);
-  std::vector<double> game, floor, flushed;
+            DurableWrite(durable, diary.Bytes());
+  std::vector<double> game, floor, plainWrite;
   const auto saveGame = [&] { ok = diary.WriteToFile(saved) && ok; };
-  const auto saveFloor = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
-  const auto saveFlushed = [&] { ok = PlainWrite(synced, diary.Bytes(), true) && ok; };
+  const auto saveFloor = [&] { ok = DurableWrite(durable, diary.Bytes()) && ok; };
+  const auto savePlain = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
   for (int r = 0; r < repeats && ok; ++r) {
     // In turn first, so that no side always follows another's dirty pages.
     if (r % 2) {
@@ -96,9 +125,10 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
       game.push_back(Timed(saveGame));
       floor.push_back(Timed(saveFloor));
     }
-    flushed.push_back(Timed(saveFlushed));
+    plainWrite.push_back(Timed(savePlain));
   }
-  if (!ok || QFile(saved).size() != diary.Bytes().size()) {
+  if (!ok || QFile(saved).size() != diary.Bytes().size() ||
+      QFile(durable).size() != diary.Bytes().size()) {
     std::fprintf(stderr, "saving the diary failed\n");
     return false;
   }
@@ -111,12 +141,15 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
   };
   const QString n = QString::number(repeats);
   row(qPrintable(QStringLiteral("WriteToFile, median of %1").arg(n)), ms(bench::Median(game)));
-  row("one plain write() of the same bytes to the same folder, median", ms(bench::Median(floor)));
-  row("WriteToFile / plain write, median of pairwise ratios",
-      QString::number(bench::MedianRatio(game, floor), 'f', 2), "<= 1.5");
-  row("plain write() followed by fdatasync(), median", ms(bench::Median(flushed)));
-  row("WriteToFile / (plain write + fdatasync), median of pairwise ratios",
-      QString::number(bench::MedianRatio(game, flushed), 'f', 2));
+  row("durable floor (unnamed temporary file, write, fdatasync, rename), median",
+      ms(bench::Median(floor)));
+  row("WriteToFile / durable floor, median of pairwise ratios",
+      QString::number(bench::MedianRatio(game, floor), 'f', 2));
+  row("one plain write() of the same bytes to the same folder, nothing waited for, median",
+      ms(bench::Median(plainWrite)));
+  row("WriteToFile / plain write, median of pairwise ratios (a save that reaches the disk "
+      "cannot come near it)",
+      QString::number(bench::MedianRatio(game, plainWrite), 'f', 2));
   std::fflush(stdout);
   return true;
 }
@@ -139,7 +172,6 @@ int main(int argc, char *argv[]) {
     rates.push_back(days / run.Seconds);
     deaths += run.Deaths;
   }
-  // The last game is left standing: its diary is the one saved below.
   Row("Model: days per second, PerformAction with its diary entry (median of 5 games)",
       QStringLiteral("%1 days/s").arg(bench::Median(rates), 0, 'f', 0));
   Row("Model: deaths in those games (the strategy should never die)", QString::number(deaths));
@@ -156,10 +188,14 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(folder));
     return 1;
   }
-  if (!MeasureSaving(diary, dir, repeats, qPrintable(QStringLiteral("%1-day diary").arg(days))))
+  // A very long game's diary, and one as a player might really leave.
+  TIsland longGame;
+  const int longDays = 100'000;
+  Play(longGame, longDays);
+  if (!MeasureSaving(longGame.Diary(), dir, repeats,
+                     qPrintable(QStringLiteral("%1-day diary").arg(longDays))))
     return 1;
 
-  // A long game as a player might really play it.
   TIsland shorter;
   const int realDays = 1'000;
   Play(shorter, realDays);

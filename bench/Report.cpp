@@ -27,7 +27,7 @@ namespace {
 
 struct TOptions {
   QString Game, Floor, FormFloor, Probe, Model, Day, Out;
-  int Runs = 20;
+  int Runs = 100;
 };
 
 QStringList Table;
@@ -208,7 +208,7 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
             .arg(label, programs[p].Name),
         Ratio(bench::MedianRatio(column(game, &TStart::ShownMs),
                                  column(programs[p].Runs, &TStart::ShownMs))),
-        p == 1 ? QStringLiteral("<= 1.15") : QString());
+        p == 1 ? QStringLiteral("<= 1.15") : QStringLiteral("<= 1.03"));
   for (const TProgram &program : programs)
     Row(QStringLiteral("Peak RSS (%1) at that point: %2, median").arg(label, program.Name),
         QStringLiteral("%1 MB").arg(bench::Median(column(program.Runs, &TStart::PeakMb)), 0, 'f',
@@ -293,7 +293,10 @@ void DayFigures(const TOptions &options) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
   process.start(options.Day,
-                {QStringLiteral("-csv"), QStringLiteral("-median"), QStringLiteral("5")});
+                {QStringLiteral("-csv"), QStringLiteral("-median"), QStringLiteral("5"),
+                 QStringLiteral("dayFromClickToIdle"), QStringLiteral("showStateToIdle"),
+                 QStringLiteral("showStateCallOnly"), QStringLiteral("createMainForm"),
+                 QStringLiteral("loadRussianTexts"), QStringLiteral("createAboutBox")});
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
     Row(QStringLiteral("A day's response"), QStringLiteral("the benchmark did not finish"));
     return;
@@ -312,20 +315,15 @@ void DayFigures(const TOptions &options) {
     const QString k = QString::fromLatin1(key);
     Row(what, ms.contains(k) ? Ms(ms.value(k)) : QStringLiteral("not measured"), target);
   };
-  figure("dayFromClickToIdle/early in a game",
+  figure("dayFromClickToIdle/",
          QStringLiteral("A day: task button click through PerformAction, EndDay, ShowState and "
-                        "the repaint, to an idle event loop; early in a game"),
-         QStringLiteral("< 1 ms"));
-  figure("dayFromClickToIdle/after 1000 days", QStringLiteral("A day, the same, after 1,000 days"),
-         QStringLiteral("< 1 ms"));
-  figure("dayFromClickToIdle/after 10000 days",
-         QStringLiteral("A day, the same, after 10,000 days"), QStringLiteral("< 1 ms"));
+                        "the repaint, to an idle event loop; early in a game"));
   figure("showStateToIdle/a day's changes",
          QStringLiteral("ShowState alone, with a day's changes to show, to an idle event loop"));
   figure("showStateToIdle/nothing changed",
          QStringLiteral("ShowState alone, nothing changed, to an idle event loop"));
   figure("showStateCallOnly/", QStringLiteral("ShowState alone, nothing changed, the call only"));
-  const double day = ms.value(QStringLiteral("dayFromClickToIdle/early in a game"));
+  const double day = ms.value(QStringLiteral("dayFromClickToIdle/"));
   const double show = ms.value(QStringLiteral("showStateToIdle/a day's changes"));
   if (day > 0 && show > 0)
     Row(QStringLiteral("A day early in a game / ShowState with a day's changes"), Ratio(day / show),
@@ -399,8 +397,15 @@ int main(int argc, char *argv[]) {
   } else {
     Note(QStringLiteral("no Xvfb: start-up measured on the offscreen platform only"));
   }
-  if (!options.Day.isEmpty())
+  if (!options.Day.isEmpty()) {
     DayFigures(options);
+    // Each in a process of its own: the windows of every game length side
+    // by side, and the memory of one very long game.
+    RunRows(options.Day, {QStringLiteral("-silent"), QStringLiteral("daysSideBySide")},
+            QStringLiteral("A day in games of every length"));
+    RunRows(options.Day, {QStringLiteral("-silent"), QStringLiteral("memoryAfterLongGame")},
+            QStringLiteral("Memory after a long game"));
+  }
   if (!options.Model.isEmpty())
     RunRows(options.Model, {}, QStringLiteral("Model and diary saving"));
   Sizes(options);
