@@ -1023,7 +1023,8 @@ void TestIsland::randomPlay_keepsRulesBetweenFields_data() {
 void TestIsland::randomPlay_keepsRulesBetweenFields() {
   QFETCH(quint64, seed);
   TRandomWalk walk(seed);
-  const int steps = TRandomWalk::Length(30000);
+  constexpr int DefaultSteps = 30000;
+  const int steps = TRandomWalk::Length(DefaultSteps);
 
   TIsland island;
   island.NewGame();
@@ -1120,7 +1121,10 @@ void TestIsland::randomPlay_keepsRulesBetweenFields() {
 
   for (auto it = seen.cbegin(); it != seen.cend(); ++it)
     qInfo("%s: %d", qPrintable(it.key()), it.value());
-  // The walk must have reached the later cycles for its checks to mean much.
+  // A walk of the full length must have reached the later cycles for its
+  // checks to mean much; a shorter replay only looks for the fault.
+  if (steps != DefaultSteps)
+    return;
   QVERIFY(seen.value(QStringLiteral("days with worn tackle")) > 0);
   QVERIFY(seen.value(QStringLiteral("days with exhausted well")) > 0);
   QVERIFY(seen.value(QStringLiteral("thirst")) > 0 && seen.value(QStringLiteral("hunger")) > 0);

@@ -768,9 +768,10 @@ void TestRandomPlay::randomGames_keepWindowAndModelInStep() {
   if (!failure.isEmpty())
     QFAIL(qPrintable(failure));
 
-  // A long enough run has been everywhere: won, died of everything, saved
-  // and failed to save, and left the program.
-  if (days >= 2000) {
+  // A run of the full length has been everywhere: won, died of everything,
+  // saved and failed to save, and left the program. A shorter replay only
+  // looks for the fault.
+  if (days == DefaultDays / 3) {
     QVERIFY2(t.Wins > 0, "no game was won");
     QVERIFY2(t.Deaths.size() == 4, "not every kind of death came up");
     QVERIFY2(t.SavesOk > 0 && t.SavesFailed > 0 && t.SavesCancelled > 0,
