@@ -254,8 +254,8 @@ private slots:
     QCOMPARE(button->text(QAccessible::Name), name);
   }
 
-  // The diary list, which is never seen, and the rules text are named; the
-  // About box's pictures are described.
+  // The diary list, which is never seen, the menu bar and the rules text are
+  // named; the About box's pictures are described.
   void listRulesAndPicturesAreNamed_data() {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
@@ -265,6 +265,11 @@ private slots:
                                 << "Дневник"
                                 << ""
                                 << "";
+    // It holds the focus while the menu is worked by keys.
+    QTest::newRow("menu bar") << "Menu"
+                              << "Меню"
+                              << ""
+                              << "";
     QTest::newRow("rules text") << "RichEdit1"
                                 << "Правила игры"
                                 << ""
@@ -432,7 +437,8 @@ private slots:
   }
 
   // Whatever dialog opens, once it closes the focus is back in the window on
-  // the control that had it, or on the first task button after a new game.
+  // the control that had it (before the menu bar, when the menu was opened by
+  // keys), or on the first task button after a new game.
   // The dialogs are the real ones, answered by a key from inside.
   void focusComesBackAfterEachDialog_data() {
     QTest::addColumn<QString>("dialog");
@@ -446,6 +452,8 @@ private slots:
     QTest::newRow("question, Yes: new game")
         << "N2" << QList<int>{yes, yes} << "BitBtn2" << QStringList{"Question", "Info"};
     QTest::newRow("About box") << "N6" << QList<int>{no} << "BitBtn3" << QStringList{"About"};
+    QTest::newRow("About box from the menu by keys")
+        << "menu keys" << QList<int>{no} << "BitBtn3" << QStringList{"About"};
     QTest::newRow("save dialog") << "save" << QList<int>{no} << "BitBtn3" << QStringList{"Save"};
     QTest::newRow("death, new game") << "death" << QList<int>{yes, yes, yes} << "BitBtn2"
                                      << QStringList{"Info", "Question", "Info"};
@@ -475,7 +483,14 @@ private slots:
     dialogs.Keys = keys;
     if (dialog == "save")
       form.SaveDiary();
-    else if (dialog == "death") {
+    else if (dialog == "menu keys") {
+      // Alt takes the focus into the menu bar; "?" is the next item.
+      QTest::keyClick(fruit, Qt::Key_Alt);
+      QWidget *menu = form.findChild<QWidget *>("Menu");
+      QCOMPARE(QApplication::focusWidget(), menu);
+      QTest::keyClick(menu, Qt::Key_Right);
+      QTest::keyClick(menu, Qt::Key_Return);
+    } else if (dialog == "death") {
       form.Island().Water = 0;
       QTest::keyClick(fruit, Qt::Key_Space);
     } else

@@ -6,6 +6,7 @@
 #include "GameFont.h"
 #include "ui_Main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -77,6 +78,10 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
         rbUpDate();
     });
   }
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    if (TakesFocus(now) && now->window() == this)
+      FLastFocus = now;
+  });
   connect(ui->N2, &QAction::triggered, this, &TMainForm::N2Click);
   connect(ui->N3, &QAction::triggered, this, &TMainForm::N3Click);
   connect(ui->N5, &QAction::triggered, this, &TMainForm::N5Click);
@@ -342,9 +347,15 @@ bool TMainForm::Question(const QString &text) {
 }
 
 // The window remembers which of its controls had the focus while a dialog
-// holds it.
+// holds it. The menu bar, which holds the focus while the menu is worked by
+// keys, is no control of the window's: the control before it is.
 QPointer<QWidget> TMainForm::FocusBeforeDialog() const {
-  return focusWidget();
+  QWidget *focus = focusWidget();
+  return TakesFocus(focus) ? focus : FLastFocus.data();
+}
+
+bool TMainForm::TakesFocus(const QWidget *widget) {
+  return widget && widget->focusPolicy() != Qt::NoFocus;
 }
 
 // A closing dialog leaves the focus to the desktop, which need not give it
@@ -355,8 +366,8 @@ void TMainForm::FocusAfterDialog(const QPointer<QWidget> &control) {
   if (FTerminating || !isVisible())
     return;
   QWidget *target = control;
-  if (!target || target->window() != this || !target->isVisible() || !target->isEnabled() ||
-      target->focusPolicy() == Qt::NoFocus)
+  if (!TakesFocus(target) || target->window() != this || !target->isVisible() ||
+      !target->isEnabled())
     target = ui->BitBtn2;
   if (!isActiveWindow())
     activateWindow();

@@ -75,6 +75,7 @@ private:
   // The control to give the focus back to once a dialog has closed.
   QPointer<QWidget> FocusBeforeDialog() const;
   void FocusAfterDialog(const QPointer<QWidget> &control);
+  static bool TakesFocus(const QWidget *widget);
   void RequestTermination();
   void ShowDiary();
 
@@ -87,6 +88,8 @@ private:
   TAboutBox *FAboutBox = nullptr;
   std::vector<std::pair<QPushButton *, TAction>> FTaskButtons;
   QString FLastSavePath;
+  // The last of the window's controls to have had the focus.
+  QPointer<QWidget> FLastFocus;
   bool FTerminating = false;
   TScreenCentre FCentre{*this};
 };
