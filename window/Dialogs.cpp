@@ -177,13 +177,11 @@ QString TQtDialogs::SaveFileName(const QString &lastPath) {
   }
 
   // Horizontally centred on the screen of the main window, with a third of
-  // the height left over above the dialog and two thirds below it.
+  // the height left over above the dialog's frame and two thirds below it.
   QScreen *screen = FOwner ? FOwner->screen() : dialog.screen();
-  const QRect area = screen->availableGeometry();
-  dialog.resize(dialog.size().boundedTo(area.size()));
-  const QSize size = dialog.size();
-  dialog.move(area.x() + (area.width() - size.width()) / 2,
-              area.y() + (area.height() - size.height()) / 3);
+  dialog.resize(dialog.size().boundedTo(screen->availableGeometry().size()));
+  TScreenCentre place(dialog, FOwner, TScreenCentre::plUpperThird);
+  place.Centre();
 
   if (dialog.exec() != QDialog::Accepted)
     return {};

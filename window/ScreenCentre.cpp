@@ -1,4 +1,4 @@
-// Keeps a window's frame, title bar included, in the middle of its screen.
+// Keeps a window's frame, title bar included, where it belongs on its screen.
 #include "ScreenCentre.h"
 
 #include <QScreen>
@@ -21,8 +21,8 @@ constexpr int Checks = 50;
 
 } // namespace
 
-TScreenCentre::TScreenCentre(QWidget &window, QWidget *screenOf)
-    : FWindow(window), FScreenOf(screenOf) {
+TScreenCentre::TScreenCentre(QWidget &window, QWidget *screenOf, TPlace place)
+    : FWindow(window), FScreenOf(screenOf), FPlace(place) {
   FWatch.setInterval(CheckInterval);
   connect(&FWatch, &QTimer::timeout, this, &TScreenCentre::CheckFrame);
 }
@@ -31,19 +31,25 @@ QScreen *TScreenCentre::Screen() const {
   return FScreenOf ? FScreenOf->screen() : FWindow.screen();
 }
 
-QRect TScreenCentre::CentredFrame() const {
+QRect TScreenCentre::PlacedFrame() const {
   QMargins margins = FrameMargins(FWindow);
   if (margins.isNull() && FScreenOf)
     margins = FrameMargins(*FScreenOf->window());
   QRect frame = QRect(QPoint(), FWindow.size()).marginsAdded(margins);
-  frame.moveCenter(Screen()->geometry().center());
+  if (FPlace == plMiddle) {
+    frame.moveCenter(Screen()->geometry().center());
+  } else {
+    const QRect area = Screen()->availableGeometry();
+    frame.moveTo(area.x() + (area.width() - frame.width()) / 2,
+                 area.y() + (area.height() - frame.height()) / 3);
+  }
   return frame;
 }
 
 void TScreenCentre::Centre() {
   if (!Screen())
     return;
-  FWindow.move(CentredFrame().topLeft()); // a window's position is its frame's
+  FWindow.move(PlacedFrame().topLeft()); // a window's position is its frame's
   FChecks = 0;
   FWatch.start();
 }
@@ -56,7 +62,7 @@ void TScreenCentre::CheckFrame() {
   if (FrameMargins(FWindow).isNull())
     return;
   FWatch.stop();
-  const QPoint off = FWindow.frameGeometry().center() - Screen()->geometry().center();
-  if (off.manhattanLength() > 1)
-    FWindow.move(CentredFrame().topLeft());
+  const QRect placed = PlacedFrame();
+  if ((FWindow.frameGeometry().topLeft() - placed.topLeft()).manhattanLength() > 1)
+    FWindow.move(placed.topLeft());
 }

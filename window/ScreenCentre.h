@@ -17,19 +17,27 @@ class QWidget;
 // the middle is moved once more.
 class TScreenCentre : public QObject {
 public:
+  enum TPlace {
+    plMiddle,     // the middle of the screen
+    plUpperThird, // across the middle of the screen's free area, with a third
+                  // of the height left over above the window, two thirds below
+  };
+
   // `screenOf` names the window whose screen is meant; the window's own when
-  // null. Made as a member of the window it centres.
-  TScreenCentre(QWidget &window, QWidget *screenOf = nullptr);
+  // null. Made as a member of the window it centres, or beside a dialog that
+  // runs its own event loop.
+  TScreenCentre(QWidget &window, QWidget *screenOf = nullptr, TPlace place = plMiddle);
 
   void Centre();
 
 private:
   QScreen *Screen() const;
-  QRect CentredFrame() const;
+  QRect PlacedFrame() const;
   void CheckFrame();
 
   QWidget &FWindow;
   QPointer<QWidget> FScreenOf;
+  TPlace FPlace;
   QTimer FWatch;
   int FChecks = 0;
 };
