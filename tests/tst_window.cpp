@@ -138,7 +138,7 @@ private slots:
       if (name.startsWith("RadioButton"))
         return "QRadioButton";
       if (name.startsWith("GroupBox"))
-        return "QGroupBox";
+        return "TGroupBox";
       if (name == "List")
         return "TDiaryList";
       return "QFrame"; // Panel1 and the bevels
@@ -193,20 +193,20 @@ private slots:
     main("Bevel5", "QFrame", "ClientArea", {0, 0, 630, 2}, "");
     main("Panel1", "QFrame", "ClientArea", {0, 2, 630, 201}, "");
     main("List", "TDiaryList", "ClientArea", {0, 203, 630, 0}, "");
-    main("GroupBox15", "QGroupBox", "ClientArea", {0, 203, 630, 279}, "Варианты работы на день");
+    main("GroupBox15", "TGroupBox", "ClientArea", {0, 203, 630, 279}, "Варианты работы на день");
 
-    main("GroupBox1", "QGroupBox", "Panel1", {0, 4, 83, 49}, "День");
+    main("GroupBox1", "TGroupBox", "Panel1", {0, 4, 83, 49}, "День");
     field("Edit1", "GroupBox1", {8, 19, 67, 21}, "shown", "navy/lime");
-    main("GroupBox14", "QGroupBox", "Panel1", {88, 3, 57, 49}, "Лодка");
+    main("GroupBox14", "TGroupBox", "Panel1", {88, 3, 57, 49}, "Лодка");
     field("Edit14", "GroupBox14", {8, 19, 41, 21}, "shown", "aqua/navy");
-    main("GroupBox2", "QGroupBox", "Panel1", {0, 56, 145, 137}, "Вода");
+    main("GroupBox2", "TGroupBox", "Panel1", {0, 56, 145, 137}, "Вода");
     main("Label1", "QLabel", "GroupBox2", at(8, 29), "Запасов воды:");
     field("Edit2", "GroupBox2", {104, 27, 33, 21}, "shown", "blue/yellow");
     main("Label2", "QLabel", "GroupBox2", at(8, 67), "Колодец рыть еще :");
     field("Edit7", "GroupBox2", {112, 64, 25, 21});
     main("Label3", "QLabel", "GroupBox2", at(8, 104), "Колодца хватит на:", "hidden");
     field("Edit15", "GroupBox2", {112, 101, 25, 21}, "hidden");
-    main("GroupBox3", "QGroupBox", "Panel1", {152, 3, 185, 191}, "Еда");
+    main("GroupBox3", "TGroupBox", "Panel1", {152, 3, 185, 191}, "Еда");
     main("Label4", "QLabel", "GroupBox3", at(8, 24), "Запасов еды:");
     field("Edit3", "GroupBox3", {136, 16, 41, 21}, "shown", "blue/yellow");
     main("Label6", "QLabel", "GroupBox3", at(8, 48), "Снасти будут готовы через:");
@@ -222,14 +222,14 @@ private slots:
     main("Label5", "QLabel", "GroupBox3", {8, 155, 117, 26},
          "Снаряжение для охоты будет готово через:");
     field("Edit11", "GroupBox3", {136, 160, 41, 21});
-    main("GroupBox9", "QGroupBox", "Panel1", {342, 2, 137, 192}, "Жилье");
+    main("GroupBox9", "TGroupBox", "Panel1", {342, 2, 137, 192}, "Жилье");
     main("Label8", "QLabel", "GroupBox9", {8, 24, 84, 26}, "Жилье протянет без ремонта:");
     field("Edit9", "GroupBox9", {96, 28, 33, 21}, "shown", "blue/yellow");
     main("Label11", "QLabel", "GroupBox9", {8, 88, 82, 26}, "Землянка будет готова через:");
     field("Edit4", "GroupBox9", {96, 91, 34, 21});
     main("Label13", "QLabel", "GroupBox9", {8, 152, 63, 26}, "Дом будет готов через:");
     field("Edit6", "GroupBox9", {96, 155, 35, 21});
-    main("GroupBox5", "QGroupBox", "Panel1", {484, 2, 145, 192}, "Одежда");
+    main("GroupBox5", "TGroupBox", "Panel1", {484, 2, 145, 192}, "Одежда");
     main("Label16", "QLabel", "GroupBox5", {8, 24, 70, 39}, "Одежда протянет без ремонта:");
     field("Edit5", "GroupBox5", {104, 27, 33, 21}, "shown", "blue/yellow");
     main("Label14", "QLabel", "GroupBox5", {8, 88, 62, 39}, "Комплект будет готов через:");
@@ -263,11 +263,11 @@ private slots:
     button("BitBtn4", {479, 159, 138, 25}, "Починить одежду");
     button("BitBtn18", {478, 201, 139, 25}, "Шить комплект одежды");
     button("BitBtn19", {478, 243, 139, 25}, "Шить одежду из шкур");
-    main("GroupBox4", "QGroupBox", "GroupBox15", {352, 24, 105, 121}, "Жилище");
+    main("GroupBox4", "TGroupBox", "GroupBox15", {352, 24, 105, 121}, "Жилище");
     main("RadioButton1", "QRadioButton", "GroupBox4", {16, 24, 60, 17}, "Хижина", "checked");
     main("RadioButton2", "QRadioButton", "GroupBox4", {16, 56, 73, 17}, "Землянка", "disabled");
     main("RadioButton3", "QRadioButton", "GroupBox4", {16, 88, 49, 17}, "Дом", "disabled");
-    main("GroupBox6", "QGroupBox", "GroupBox15", {480, 24, 137, 121}, "Одежда");
+    main("GroupBox6", "TGroupBox", "GroupBox15", {480, 24, 137, 121}, "Одежда");
     main("RadioButton4", "QRadioButton", "GroupBox6", {32, 24, 65, 17}, "Простая", "checked");
     main("RadioButton5", "QRadioButton", "GroupBox6", {32, 56, 73, 17}, "Комплект", "disabled");
     main("RadioButton6", "QRadioButton", "GroupBox6", {32, 88, 65, 17}, "Из шкур", "disabled");
@@ -449,6 +449,49 @@ private slots:
     game.Press(1, 50);
     QCOMPARE(game.Get("List")->height(), 0);
     QVERIFY(game.ListLines().size() > 100);
+  }
+
+  // A group box painted in part, as beneath a number field that changed or
+  // a pressed button, looks in that part as it does painted whole: its
+  // caption too, whenever the part reaches it.
+  void groupBoxPaintedInPartAsWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("part");
+    for (const char *box : {"GroupBox1", "GroupBox14", "GroupBox2", "GroupBox3", "GroupBox9",
+                            "GroupBox5", "GroupBox15", "GroupBox4", "GroupBox6"})
+      for (const char *part :
+           {"caption row", "caption start", "below the caption", "first child", "bottom corner"})
+        QTest::addRow("%s, %s", box, part) << QString(box) << QString(part);
+  }
+  void groupBoxPaintedInPartAsWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, part);
+    TGame game;
+    QWidget *widget = game.Get(box);
+    const QRect all = widget->rect();
+    const QWidget *child = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).value(0);
+    QVERIFY(child);
+    const QRect region = part == "caption row"         ? QRect(0, 5, all.width(), 3)
+                         : part == "caption start"     ? QRect(10, 2, 6, 6)
+                         : part == "below the caption" ? QRect(4, 18, all.width() - 8, 8)
+                         : part == "first child"
+                             ? child->geometry().adjusted(-2, -2, 2, 2)
+                             : QRect(all.bottomRight() - QPoint(9, 9), all.bottomRight());
+    const auto painted = [&](const QRegion &area) {
+      QImage image(all.size(), QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::magenta);
+      // The part lands where it lies in the box.
+      widget->render(&image, area.boundingRect().topLeft(), area);
+      return image;
+    };
+    const QImage whole = painted(QRegion(all));
+    const QImage inPart = painted(QRegion(region));
+    int differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      for (int x = region.left(); x <= region.right(); ++x)
+        if (all.contains(x, y) && whole.pixel(x, y) != inPart.pixel(x, y))
+          ++differing;
+    QCOMPARE(differing, 0);
   }
 
   // Every text must be readable in the font that is really in use: a
