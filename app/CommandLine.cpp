@@ -9,9 +9,10 @@ namespace {
 
 const QString Program = QStringLiteral("velmor");
 
-// One parser for both passes. Options are read the way Qt reads its own, a
-// single dash starting a whole word, so that "-reverse" is one unknown word
-// rather than the letters r, e, v, ... of which "v" would ask for the version.
+// The parser for what Qt has left of the arguments. Options are read the way
+// Qt reads its own, a single dash starting a whole word, so that "-rv" is one
+// unknown word rather than the letters r and v, of which v would ask for the
+// version.
 struct TParser {
   QCommandLineParser Parser;
   QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
