@@ -494,6 +494,37 @@ private slots:
     QCOMPARE(differing, 0);
   }
 
+  // The window's group boxes remember where their style puts their parts;
+  // they still paint exactly as a plain group box beside them, before and
+  // after their caption, font and size change.
+  void groupBoxPaintsAsAPlainOne() {
+    TGame game;
+    for (auto *box : game.Form.findChildren<QGroupBox *>()) {
+      QGroupBox plain(box->title(), box->parentWidget());
+      plain.setGeometry(box->geometry());
+      // The boxes alone, without the fields and buttons inside them.
+      const auto alone = [](QWidget *widget) {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        widget->render(&image, {}, {}, QWidget::DrawWindowBackground);
+        return image;
+      };
+      const auto same = [&](const char *when) {
+        QVERIFY2(alone(box) == alone(&plain),
+                 qPrintable(box->objectName() + QLatin1String(", ") + QLatin1String(when)));
+      };
+      same("as designed");
+      for (QGroupBox *b : {box, &plain}) {
+        b->setTitle(b->title() + QStringLiteral(" и ещё"));
+        QFont font = b->font();
+        font.setPixelSize(15);
+        b->setFont(font);
+        b->resize(b->width() + 30, b->height() + 10);
+      }
+      same("changed");
+    }
+  }
+
   // Every text must be readable in the font that is really in use: a
   // wrapping label's lines fit its box, a one-line label ends before the
   // field beside it, a button's caption fits inside its bevel.

@@ -3,8 +3,10 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QProxyStyle>
 
-class QStyleOptionGroupBox;
+#include <memory>
+#include <vector>
 
 // A group box repaints beneath every child that changes, a number field or a
 // pressed button, since the children are not opaque. Painting its caption
@@ -19,19 +21,36 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+};
+
+// The style for the window's group boxes: the application's own style, which
+// remembers where it puts a group box's parts. To draw a box the style works
+// out where its frame, caption and check box go, laying out the caption's text
+// for each of them, every time; the same box asks the same questions day
+// after day. Given the same box and the same option, the answer is the same.
+class TGroupBoxStyle : public QProxyStyle {
+  Q_OBJECT
+
+public:
+  // A new instance of the application's style to stand on, or none where
+  // that style cannot be made again.
+  static std::unique_ptr<TGroupBoxStyle> ForApplication();
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                       const QWidget *widget) const override;
 
 private:
-  // Where the style puts the caption, worked out again only when something
-  // it depends on has changed.
-  QRect CaptionRect(const QStyleOptionGroupBox &option);
+  explicit TGroupBoxStyle(QStyle *base);
 
-  struct TCaption {
-    const QStyle *Style = nullptr;
-    QRect Rect, Caption;
+  struct TPlace {
+    const QWidget *Widget;
+    SubControl Part;
+    QRect Rect;
     QString Text;
-    QFontMetrics Metrics{QFont()};
-    int Alignment = 0, Features = 0, SubControls = 0;
-    Qt::LayoutDirection Direction = Qt::LeftToRight;
+    QFontMetrics Metrics;
+    int Alignment, Features, SubControls, LineWidth, MidLineWidth, State;
+    Qt::LayoutDirection Direction;
+    QRect Place;
   };
-  TCaption FCaption;
+  mutable std::vector<TPlace> FPlaces;
 };

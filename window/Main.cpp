@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "DiaryModel.h"
 #include "GameFont.h"
+#include "GroupBox.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -25,6 +26,15 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
 
   setFont(GameFont());
   ui->setupUi(this);
+  // The group boxes repaint beneath their fields every day; their style
+  // remembers where their parts go. It is a child of the window made after
+  // them, so it goes after them too.
+  if (std::unique_ptr<TGroupBoxStyle> style = TGroupBoxStyle::ForApplication()) {
+    style->setParent(this);
+    for (TGroupBox *box : findChildren<TGroupBox *>())
+      box->setStyle(style.get());
+    style.release();
+  }
   FDiaryRows = std::make_unique<TDiaryModel>(FIsland.Diary());
   ui->List->setModel(FDiaryRows.get());
 
