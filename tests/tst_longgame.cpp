@@ -1,23 +1,19 @@
 // A game of 100,000 days played through the model by a careful player, with
-// its diary saved at the end: nothing runs out, nothing slows down, and the
-// file holds exactly the days that were played.
+// its diary saved at the end: nothing runs out, and the file holds exactly the
+// days that were played. How long the days take is measured by the benchmarks.
 #include "CarefulPlayer.h"
 #include "Texts.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr int LastDay = 100000;
-constexpr int ChunkDays = 1000;
-constexpr int ComparedChunks = 10; // the first and the last 10,000 days
 
 QByteArray Cp1251(const QString &text) {
   QStringEncoder encoder("windows-1251");
@@ -38,11 +34,6 @@ QByteArray ExpectedFile(const std::vector<Texts::TDayStart> &days, int daysLived
   line({});
   line(QStringLiteral("На острове прожито %1 дней!!!").arg(daysLived));
   return file;
-}
-
-qint64 Median(std::vector<qint64> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
 }
 
 } // namespace
@@ -68,9 +59,6 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
   const TCarefulPlayer player({.FinishDay = LastDay});
   std::vector<Texts::TDayStart> days;
   days.reserve(LastDay);
-  std::vector<qint64> chunkNs;
-  QElapsedTimer chunk;
-  chunk.start();
   while (victories == 0 && deaths.isEmpty() && island.Day <= LastDay) {
     TCarefulPlayer::MoveIn(island);
     const TAction action = player.Choose(island);
@@ -80,10 +68,6 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
              qPrintable(QStringLiteral("day %1: task %2 refused").arg(day).arg(action)));
     QCOMPARE(island.Day, day + 1);
     QCOMPARE(island.Diary().Count(), 2 + 2 * qsizetype(days.size()) + (victories ? 2 : 0));
-    if (day % ChunkDays == 0) {
-      chunkNs.push_back(chunk.nsecsElapsed());
-      chunk.restart();
-    }
   }
   QVERIFY2(
       deaths.isEmpty(),
@@ -134,15 +118,6 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
                          .arg(at)
                          .arg(bytes.left(at).count('\n') + 1)));
   }
-
-  // No slowdown as the diary grows: the typical thousand days at the end take
-  // no more than three times as long as at the start.
-  QCOMPARE(chunkNs.size(), size_t(LastDay / ChunkDays));
-  const qint64 first = Median({chunkNs.begin(), chunkNs.begin() + ComparedChunks});
-  const qint64 last = Median({chunkNs.end() - ComparedChunks, chunkNs.end()});
-  qInfo("a thousand days take %.3f ms at the start and %.3f ms at the end (median of %d)",
-        first / 1e6, last / 1e6, ComparedChunks);
-  QVERIFY2(last < 3 * first, "days get slower as the diary grows");
 }
 
 QTEST_GUILESS_MAIN(TestLongGame)
