@@ -382,12 +382,14 @@ private slots:
   }
 
   // The real question: "Да" and "Нет" with the question icon; only Yes
-  // counts, and Enter gives Yes.
+  // counts, and Enter gives Yes. A box that ends without any answer, as when
+  // the program is told to stop while it waits, counts as No too.
   void realQuestionIsAnsweredByKey_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("answer");
     QTest::newRow("Enter") << int(Qt::Key_Return) << true;
     QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("no answer") << 0 << false;
   }
   void realQuestionIsAnsweredByKey() {
     QFETCH(int, key);
@@ -399,7 +401,10 @@ private slots:
              WithoutMnemonic(box->button(QMessageBox::Yes)->text()) + "," +
              WithoutMnemonic(box->button(QMessageBox::No)->text()) + "|" +
              (box->icon() == QMessageBox::Question ? "?" : "no ?");
-      QTest::keyClick(box, Qt::Key(key));
+      if (key)
+        QTest::keyClick(box, Qt::Key(key));
+      else
+        box->done(0); // neither button
       if (box->isVisible()) {
         seen += "|still open";
         box->done(0);
