@@ -2,12 +2,15 @@
 #include "Startup.h"
 
 #include "About.h"
+#include "IconPictures.h"
 #include "Main.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <QWindow>
 
@@ -64,12 +67,16 @@ int TStartup::Exec() {
 
 QIcon ApplicationIcon() {
   // Every size drawn for itself, so that no task bar, switcher or title bar
-  // has to scale the icon; 32 x 32 is the picture the About box shows.
+  // has to scale the icon; 32 x 32 is the picture the About box shows. The
+  // pixels are ready in the program, in the form X11 window managers are
+  // sent them: no picture is decoded at start-up, and the pixmaps keep that
+  // form so that the window's icon goes out without a conversion.
   QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addFile(size == 32 ? QStringLiteral(":/resources/velmor.png")
-                            : QStringLiteral(":/resources/icons/velmor-%1.png").arg(size),
-                 QSize(size, size));
+  for (const TIconPicture &picture : IconPictures()) {
+    const QImage pixels(reinterpret_cast<const uchar *>(picture.Pixels), picture.Size, picture.Size,
+                        picture.Size * int(sizeof(quint32)), QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
+  }
   return icon;
 }
 
