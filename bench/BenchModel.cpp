@@ -90,6 +90,22 @@ bool DurableWrite(const QString &path, const QByteArray &bytes) {
   return ::close(fd) == 0 && ok;
 }
 
+// Writes out, untimed, whatever the file system still holds in memory, so
+// that no timed save pays for the one before it. Without it, the save timed
+// right after the plain write was half as slow again as the other: ext4
+// gives a file that was truncated and written anew its disk blocks when it is
+// closed, and the next fdatasync() has to wait for those bytes too, since
+// the journal commit it forces carries them. Whichever save came first in a
+// round was slowed, and the median of the pairwise ratios came out anywhere
+// between the two orders' figures.
+void Settle(const QString &folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::syncfs(fd);
+    ::close(fd);
+  }
+}
+
 double Timed(const auto &f) {
   const std::int64_t start = bench::NowNs();
   f();
@@ -116,16 +132,21 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
   const auto saveGame = [&] { ok = diary.WriteToFile(saved) && ok; };
   const auto saveFloor = [&] { ok = DurableWrite(durable, diary.Bytes()) && ok; };
   const auto savePlain = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
+  const auto timedSettled = [&](const auto &save) {
+    Settle(dir.path());
+    return Timed(save);
+  };
   for (int r = 0; r < repeats && ok; ++r) {
-    // In turn first, so that no side always follows another's dirty pages.
+    // In turn first as well, so that what the settling cannot undo (the old
+    // file's blocks freed by each rename) falls on both sides alike.
     if (r % 2) {
-      floor.push_back(Timed(saveFloor));
-      game.push_back(Timed(saveGame));
+      floor.push_back(timedSettled(saveFloor));
+      game.push_back(timedSettled(saveGame));
     } else {
-      game.push_back(Timed(saveGame));
-      floor.push_back(Timed(saveFloor));
+      game.push_back(timedSettled(saveGame));
+      floor.push_back(timedSettled(saveFloor));
     }
-    plainWrite.push_back(Timed(savePlain));
+    plainWrite.push_back(timedSettled(savePlain));
   }
   if (!ok || QFile(saved).size() != diary.Bytes().size() ||
       QFile(durable).size() != diary.Bytes().size()) {
