@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kHeader = Texts::DiaryHeader();
@@ -389,6 +391,7 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing_data() {
   QTest::addColumn<QString>("kind");
   QTest::newRow("folder does not exist") << QStringLiteral("missing folder");
   QTest::newRow("path is a folder") << QStringLiteral("folder");
+  QTest::newRow("path is a named pipe") << QStringLiteral("pipe");
   QTest::newRow("read-only file") << QStringLiteral("read-only");
 }
 
@@ -405,6 +408,10 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing() {
   } else if (kind == QLatin1String("folder")) {
     path = dir.filePath(QStringLiteral("folder"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  } else if (kind == QLatin1String("pipe")) {
+    // Not a file to be replaced by one, though the folder takes new files.
+    path = dir.filePath(QStringLiteral("diary.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
   } else {
     path = dir.filePath(QStringLiteral("diary.txt"));
     QVERIFY(writeAll(path, oldContents));
@@ -434,6 +441,9 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing() {
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(
         QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  } else if (kind == QLatin1String("pipe")) {
+    QVERIFY(QFileInfo(path).exists());
+    QVERIFY(!QFileInfo(path).isFile());
   } else {
     QCOMPARE(ReadFile(path), oldContents);
     QCOMPARE(QFileInfo(path).permissions() &
