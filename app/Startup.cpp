@@ -6,12 +6,15 @@
 #include "Main.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QObject>
 #include <QPixmap>
 #include <QTranslator>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
@@ -38,18 +41,50 @@ void SetUpApplication(QApplication &app) {
   // The title captions every message and names the program on the desktop.
   QApplication::setApplicationName(QStringLiteral("Вельмор"));
   InstallRussianTexts(app);
-  QApplication::setWindowIcon(ApplicationIcon());
 }
+
+// On X11 a window whose icon comes from the application is sent all of its
+// pictures twice as it is created (about 360 KB each time, a millisecond or
+// so under Xvfb), once from the window system's side and once from the
+// widget's. A window with an icon of its own, and none for the application
+// yet, is sent it once. So the windows of the start-up, the main window and
+// the welcome message, get the icon each as they are first shown, before
+// they appear on the screen; once they are up, the icon becomes the
+// application's, for every window after them.
+class TWindowIcons final : public QObject {
+public:
+  explicit TWindowIcons(const QIcon &icon) : FIcon(icon) { qApp->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *object, QEvent *event) override {
+    if (event->type() != QEvent::Show || !object->isWidgetType())
+      return false;
+    auto *widget = static_cast<QWidget *>(object);
+    // Menus, tool tips and the like show no icon; a window of its own kind
+    // (the About box's blank one) keeps its own.
+    const Qt::WindowType type = widget->windowType();
+    if ((type == Qt::Window || type == Qt::Dialog) && widget->windowIcon().isNull())
+      widget->setWindowIcon(FIcon);
+    return false;
+  }
+
+private:
+  QIcon FIcon;
+};
 
 } // namespace
 
 TStartup::TStartup(QApplication &app, TDialogs *dialogs) {
   SetUpApplication(app);
+  const QIcon icon = ApplicationIcon();
+  auto startupIcons = std::make_unique<TWindowIcons>(icon);
   // Creating the window starts the first game: it comes up filled, with the
   // welcome message over it.
   FMainForm = std::make_unique<TMainForm>(dialogs);
   FAboutBox = std::make_unique<TAboutBox>(FMainForm.get());
   FMainForm->SetAboutBox(FAboutBox.get());
+  startupIcons.reset();
+  QApplication::setWindowIcon(icon);
 }
 
 // The About box, a child of the main window, is destroyed first.
