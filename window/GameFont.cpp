@@ -7,10 +7,14 @@
 QFont GameFont() {
   // Only the families that are installed are asked for: for every family in
   // the list that the system lacks, fontconfig sorts all of its fonts for a
-  // fallback, which costs start-up time with nothing to show for it.
+  // fallback, which costs start-up time with nothing to show for it. They
+  // are looked up in the list of installed families: hasFamily() would first
+  // run each name through fontconfig's substitution rules, which cost more
+  // than the rest of the font's set-up.
+  const QStringList installed = QFontDatabase::families();
   QStringList families;
   for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")})
-    if (QFontDatabase::hasFamily(family))
+    if (installed.contains(family, Qt::CaseInsensitive))
       families << family;
   if (families.isEmpty())
     families << QStringLiteral("Sans Serif");
