@@ -6,6 +6,7 @@
 #include "About.h"
 #include "Dialogs.h"
 #include "Main.h"
+#include "ProcStatus.h"
 #include "Startup.h"
 #include "Stats.h"
 #include "Strategy.h"
@@ -56,21 +57,10 @@ public:
   }
 };
 
-// A line "Name:   1234 kB" of /proc/self/status, in MB; 0 if absent.
+// A line of /proc/self/status in MB; 0 if absent.
 double StatusMb(const char *name) {
-  FILE *f = std::fopen("/proc/self/status", "r");
-  if (!f)
-    return 0;
-  char line[256];
-  long kb = 0;
-  const std::size_t n = std::strlen(name);
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, name, n) == 0 && line[n] == ':') {
-      kb = std::atol(line + n + 1);
-      break;
-    }
-  std::fclose(f);
-  return double(kb) / 1024;
+  const long kb = StatusKb(name);
+  return kb < 0 ? 0 : double(kb) / 1024;
 }
 
 // A row of the benchmark table, as velmor_bench gathers them.

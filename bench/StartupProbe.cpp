@@ -6,6 +6,8 @@
 //
 // The file is named by the environment variable VELMOR_PROBE_OUT; without it
 // the library does nothing.
+#include "ProcStatus.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -24,23 +26,6 @@ long long NowNs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return (long long)ts.tv_sec * 1'000'000'000 + ts.tv_nsec;
-}
-
-// A line "Name:   1234 kB" of /proc/self/status, in kB; -1 if absent.
-long StatusKb(const char *name) {
-  FILE *f = std::fopen("/proc/self/status", "r");
-  if (!f)
-    return -1;
-  char line[256];
-  long kb = -1;
-  const std::size_t n = std::strlen(name);
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, name, n) == 0 && line[n] == ':') {
-      kb = std::atol(line + n + 1);
-      break;
-    }
-  std::fclose(f);
-  return kb;
 }
 
 class TProbe : public QObject {
