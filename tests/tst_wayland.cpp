@@ -150,12 +150,6 @@ private slots:
     QCOMPARE(game.MainForm().Island().Day, 1);
     // The compositor finds the desktop entry, and so the icon, by this id.
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VELMOR_APP_ID));
-
-    // Qt 6.4's Wayland client can trip over the compositor's release of a
-    // window buffer that arrives while the window is being destroyed. Hidden
-    // first, the window has its buffers back before it goes.
-    game.MainForm().hide();
-    QTest::qWait(200);
   }
 };
 
