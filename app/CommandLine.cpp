@@ -105,7 +105,6 @@ TCommandLine ParseArguments(const QStringList &arguments) {
     return Answer(TCommand::cmHelp, Usage());
   if (parsed.Parser.isSet(parsed.Version))
     return Answer(TCommand::cmVersion, VersionLine());
-  const auto refuse = Refusal;
   const QStringList unknown = parsed.Parser.unknownOptionNames();
   if (!unknown.isEmpty()) {
     // Shown as typed, with its dashes.
@@ -115,14 +114,14 @@ TCommandLine ParseArguments(const QStringList &arguments) {
       if (argument == QLatin1Char('-') + name ||
           argument.startsWith(QLatin1Char('-') + name + QLatin1Char('=')))
         typed = argument.section(QLatin1Char('='), 0, 0);
-    return refuse(QStringLiteral("неизвестный параметр «%1»").arg(typed));
+    return Refusal(QStringLiteral("неизвестный параметр «%1»").arg(typed));
   }
   // A value given to an option that takes none, "--version=2".
   if (!parsed.Parser.errorText().isEmpty())
-    return refuse(parsed.Parser.errorText());
+    return Refusal(parsed.Parser.errorText());
   const QStringList extra = parsed.Parser.positionalArguments();
   if (!extra.isEmpty())
-    return refuse(QStringLiteral("лишний аргумент «%1»").arg(extra.first()));
+    return Refusal(QStringLiteral("лишний аргумент «%1»").arg(extra.first()));
   return {};
 }
 

@@ -98,6 +98,8 @@ class TDesktopTest : public QObject {
 
   QString Installed(const QString &relative) const { return FPrefix.filePath(relative); }
   bool StartXvfb();
+  // The test's own environment, with the game's windows on the Xvfb display.
+  QProcessEnvironment OnXvfb() const;
   QStringList ViewableWindows(const QString &title);
   bool WaitForWindow(const QString &title, bool present, int timeoutMs);
 
@@ -305,6 +307,13 @@ void TDesktopTest::metainfoNamesTheEntryTheProgramAndThisRelease() {
   QVERIFY2(QDate::fromString(firstDate, Qt::ISODate).isValid(), qPrintable(firstDate));
 }
 
+QProcessEnvironment TDesktopTest::OnXvfb() const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+  return environment;
+}
+
 bool TDesktopTest::StartXvfb() {
   if (FXvfb.state() == QProcess::Running)
     return true;
@@ -505,9 +514,7 @@ void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
       qPrintable(entryClass));
 
   QVERIFY2(StartXvfb(), "Xvfb did not start");
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+  const QProcessEnvironment environment = OnXvfb();
   QProcess game;
   game.setProcessEnvironment(environment);
   game.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -536,9 +543,7 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
   if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
     QSKIP("openbox is not installed here; scripts/install-deps installs it");
   QVERIFY2(StartXvfb(), "Xvfb did not start");
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+  const QProcessEnvironment environment = OnXvfb();
   QProcess manager;
   manager.setProcessEnvironment(environment);
   manager.start(QStringLiteral("openbox"), {});

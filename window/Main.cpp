@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -238,12 +239,15 @@ void TMainForm::N5Click() {
   RequestTermination();
 }
 
-void TMainForm::About() {
-  if (!FAboutBox)
-    return;
+template <class TDialog> auto TMainForm::KeepingFocus(TDialog dialog) {
   const QPointer<QWidget> focus = FocusBeforeDialog();
-  FDialogs->About(*FAboutBox);
-  FocusAfterDialog(focus);
+  const auto giveBack = qScopeGuard([&] { FocusAfterDialog(focus); });
+  return dialog();
+}
+
+void TMainForm::About() {
+  if (FAboutBox)
+    KeepingFocus([this] { FDialogs->About(*FAboutBox); });
 }
 
 void TMainForm::Die(TDeathCause cause) {
@@ -294,9 +298,7 @@ void TMainForm::Win() {
 }
 
 void TMainForm::SaveDiary() {
-  const QPointer<QWidget> focus = FocusBeforeDialog();
-  const QString path = FDialogs->SaveFileName(FLastSavePath);
-  FocusAfterDialog(focus);
+  const QString path = KeepingFocus([this] { return FDialogs->SaveFileName(FLastSavePath); });
   if (path.isEmpty())
     return;
   // The field keeps the confirmed path for the next win of this run, even
@@ -340,20 +342,12 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
 // Once the player has asked to leave, the rest of the day's checks may still
 // raise hooks; they no longer open any dialog.
 void TMainForm::Info(const QString &text) {
-  if (FTerminating)
-    return;
-  const QPointer<QWidget> focus = FocusBeforeDialog();
-  FDialogs->Info(text);
-  FocusAfterDialog(focus);
+  if (!FTerminating)
+    KeepingFocus([&] { FDialogs->Info(text); });
 }
 
 bool TMainForm::Question(const QString &text) {
-  if (FTerminating)
-    return false;
-  const QPointer<QWidget> focus = FocusBeforeDialog();
-  const bool yes = FDialogs->Question(text);
-  FocusAfterDialog(focus);
-  return yes;
+  return !FTerminating && KeepingFocus([&] { return FDialogs->Question(text); });
 }
 
 // The window remembers which of its controls had the focus while a dialog

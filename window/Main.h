@@ -72,7 +72,8 @@ protected:
 private:
   void Info(const QString &text);
   bool Question(const QString &text);
-  // The control to give the focus back to once a dialog has closed.
+  // Runs one dialog, then gives the focus back to the control that had it.
+  template <class TDialog> auto KeepingFocus(TDialog dialog);
   QPointer<QWidget> FocusBeforeDialog() const;
   void FocusAfterDialog(const QPointer<QWidget> &control);
   static bool TakesFocus(const QWidget *widget);
