@@ -1,6 +1,7 @@
 # Two entry points: `make run` builds and plays the game, `make test` builds
-# everything and runs every test. Both install what is missing first, then
-# configure. `make check-sanitize` runs every test again in a build of its
+# everything and runs every test. Both install what is missing first (`make
+# run` only what building and playing need, the others the test and package
+# tools too), then configure. `make check-sanitize` runs every test again in a build of its
 # own, with AddressSanitizer and UndefinedBehaviorSanitizer. The three build
 # trees are those of CMakePresets.json (default, asan, bench).
 BUILD ?= build
@@ -21,20 +22,25 @@ ifdef CI
 CMAKE_FLAGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-.PHONY: all deps configure build run test check-sanitize clean
+.PHONY: all deps deps-build configure configure-build build run test check-sanitize clean
 
 all: build
 
-deps:
-	@scripts/install-deps
+deps-build:
+	@scripts/install-deps build
 
-configure: deps
+deps:
+	@scripts/install-deps test
+
+configure-build: deps-build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+configure: deps configure-build
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: configure
+run: configure-build
 	cmake --build $(BUILD) -j $(JOBS) --target velmor
 	$(BUILD)/velmor
 
@@ -46,8 +52,9 @@ check-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(SANITIZE_CTEST_FLAGS)
 
+# The Debian roots of scripts/in-debian go too.
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) build-debian-12 build-debian-13
 
 # `make bench` measures start-up, a day's response and diary saving in a
 # Release tree of its own and prints a table of figures, also written to
