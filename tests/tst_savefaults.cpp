@@ -217,7 +217,7 @@ QString Prepare(TSetup setup, const QString &dir, const QString &fileName) {
 }
 
 bool IsCharacterDevice(const QString &path, dev_t *device = nullptr) {
-  struct stat st {};
+  struct stat st = {};
   if (stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
     return false;
   if (device)
@@ -340,9 +340,9 @@ void TestSaveFaults::Cases() {
 
   const QString plain = QStringLiteral("Дневник.txt");
   QTest::newRow("new file") << suNothing << plain << true << false;
-  QTest::newRow("name with spaces, Cyrillic and emoji")
-      << suNothing << QStringLiteral("Мой дневник 🏝️ на острове ⛵.txt")
-      << true << false;
+  // An island, with its variation selector, and a sailing boat.
+  const QString emoji = QStringLiteral("Мой дневник 🏝️ на острове ⛵.txt");
+  QTest::newRow("name with spaces, Cyrillic and emoji") << suNothing << emoji << true << false;
   QTest::newRow("name of 255 bytes")
       << suNothing << NameOfBytes(255) << UnnamedTemporaryFiles(QDir::tempPath()) << false;
   QTest::newRow("name of 256 bytes") << suNothing << NameOfBytes(256) << false << false;

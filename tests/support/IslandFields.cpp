@@ -3,20 +3,19 @@
 
 namespace {
 
-#define VELMOR_NUMBER(name, start)                                                                 \
-  TIslandField {                                                                                   \
-#name, [](const TIsland &s)                                                                    \
-                -> qint64 { return s.name; }, [](TIsland & s,                                      \
-                                                 qint64 v) { s.name = std::int32_t(v); }, start    \
-  }
-#define VELMOR_FLAG(name)                                                                          \
-  TIslandField {                                                                                   \
-#name,                                                                                         \
-        [](const TIsland &s) -> qint64 { return s.name ? 1 : 0; },                                 \
-                                                                [](TIsland & s,                    \
-                                                                   qint64 v) { s.name = v != 0; }, \
-                                                                                                0  \
-  }
+// A number and a flag of the island, each reached through its member.
+template <std::int32_t TIsland::*Member> TIslandField Number(const char *name, qint64 start) {
+  return {name, [](const TIsland &s) -> qint64 { return s.*Member; },
+          [](TIsland &s, qint64 v) { s.*Member = std::int32_t(v); }, start};
+}
+template <bool TIsland::*Member> TIslandField Flag(const char *name) {
+  return {name, [](const TIsland &s) -> qint64 { return s.*Member ? 1 : 0; },
+          [](TIsland &s, qint64 v) { s.*Member = v != 0; }, 0};
+}
+
+// Each field's name is written once: the macros only spell it as text too.
+#define VELMOR_NUMBER(name, start) Number<&TIsland::name>(#name, start)
+#define VELMOR_FLAG(name) Flag<&TIsland::name>(#name)
 
 // The starting values are written out here, not read from the game's own
 // constants, so that a wrong constant fails a test.
