@@ -236,17 +236,27 @@ void TDesktopTest::scalableIconIsAnSvgOnTheIconsGrid() {
 void TDesktopTest::validatorAcceptsMetadata_data() {
   QTest::addColumn<QString>("validator");
   QTest::addColumn<QStringList>("arguments");
+  // The complaints the file may draw, by the validator's name for them.
+  QTest::addColumn<QStringList>("allowed");
   const QString desktopFile = Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId));
   const QString metainfo = Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId));
+  // Without a home page of its own the metainfo names none, and the
+  // validator says so (since AppStream 1.0, as a warning); that complaint
+  // and no other.
+  const QStringList homepageMissing = QStringLiteral(VELMOR_HOMEPAGE).isEmpty()
+                                          ? QStringList{QStringLiteral("url-homepage-missing")}
+                                          : QStringList{};
   QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate")
-                                 << QStringList{desktopFile};
+                                 << QStringList{desktopFile} << QStringList{};
   QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
                             << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                           metainfo};
-  QTest::newRow("metainfo with screenshots")
+                                           metainfo}
+                            << homepageMissing;
+  QTest::newRow("metainfo with a home page and screenshots")
       << QStringLiteral("appstreamcli")
       << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
-                     QStringLiteral(VELMOR_METAINFO_WITH_SCREENSHOTS)};
+                     QStringLiteral(VELMOR_METAINFO_WITH_ADDRESSES)}
+      << QStringList{};
 }
 
 // Warnings count as failures too: they are what a software centre or a
@@ -254,10 +264,24 @@ void TDesktopTest::validatorAcceptsMetadata_data() {
 void TDesktopTest::validatorAcceptsMetadata() {
   QFETCH(QString, validator);
   QFETCH(QStringList, arguments);
+  QFETCH(QStringList, allowed);
   const TRun run = Run(validator, arguments);
-  QVERIFY2(run.ExitCode == 0, qPrintable(run.Output));
-  static const QRegularExpression complaint(QStringLiteral("(^|\\n)(W:|E:)|warning:|error:"));
-  QVERIFY2(!run.Output.contains(complaint), qPrintable(run.Output));
+  // appstreamcli: "W: org.velmor.Velmor:~: url-homepage-missing";
+  // desktop-file-validate: "file: warning: ...".
+  static const QRegularExpression complaint(
+      QStringLiteral("^(?:[WE]: [^:\\n]*:[^:\\n]*: (\\S+)|.*(?:warning|error): .*)$"),
+      QRegularExpression::MultilineOption);
+  QStringList unexpected;
+  bool complained = false;
+  for (auto match = complaint.globalMatch(run.Output); match.hasNext();) {
+    const QRegularExpressionMatch m = match.next();
+    complained = true;
+    if (!allowed.contains(m.captured(1)))
+      unexpected << m.captured(0);
+  }
+  QVERIFY2(unexpected.isEmpty(), qPrintable(run.Output));
+  // A validator that fails must say why, in a complaint allowed above.
+  QVERIFY2(run.ExitCode == 0 || complained, qPrintable(run.Output));
 }
 
 void TDesktopTest::desktopEntryStartsTheInstalledProgramWithItsIcon() {
