@@ -266,22 +266,11 @@ void TDesktopTest::validatorAcceptsMetadata() {
   QFETCH(QStringList, arguments);
   QFETCH(QStringList, allowed);
   const TRun run = Run(validator, arguments);
-  // appstreamcli: "W: org.velmor.Velmor:~: url-homepage-missing";
-  // desktop-file-validate: "file: warning: ...".
-  static const QRegularExpression complaint(
-      QStringLiteral("^(?:[WE]: [^:\\n]*:[^:\\n]*: (\\S+)|.*(?:warning|error): .*)$"),
-      QRegularExpression::MultilineOption);
-  QStringList unexpected;
-  bool complained = false;
-  for (auto match = complaint.globalMatch(run.Output); match.hasNext();) {
-    const QRegularExpressionMatch m = match.next();
-    complained = true;
-    if (!allowed.contains(m.captured(1)))
-      unexpected << m.captured(0);
-  }
-  QVERIFY2(unexpected.isEmpty(), qPrintable(run.Output));
+  const QStringList complaints = Complaints(run.Output);
+  for (const QString &complaint : complaints)
+    QVERIFY2(allowed.contains(complaint), qPrintable(run.Output));
   // A validator that fails must say why, in a complaint allowed above.
-  QVERIFY2(run.ExitCode == 0 || complained, qPrintable(run.Output));
+  QVERIFY2(run.ExitCode == 0 || !complaints.isEmpty(), qPrintable(run.Output));
 }
 
 void TDesktopTest::desktopEntryStartsTheInstalledProgramWithItsIcon() {

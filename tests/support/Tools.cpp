@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 QByteArray ReadFile(const QString &path) {
   QFile file(path);
@@ -32,4 +33,17 @@ TToolRun RunTool(const QString &program, const QStringList &arguments, TToolRun:
   if (process.exitStatus() == QProcess::NormalExit)
     run.ExitCode = process.exitCode();
   return run;
+}
+
+QStringList Complaints(const QString &output) {
+  static const QRegularExpression tagged(QStringLiteral("^[EW]: \\S+?: (\\S+)"));
+  static const QRegularExpression untagged(QStringLiteral(": (?:warning|error): "));
+  QStringList complaints;
+  for (const QString &line : output.split(QLatin1Char('\n'))) {
+    if (const QRegularExpressionMatch m = tagged.match(line); m.hasMatch())
+      complaints << m.captured(1);
+    else if (line.contains(untagged))
+      complaints << line;
+  }
+  return complaints;
 }

@@ -23,3 +23,10 @@ struct TToolRun {
 TToolRun RunTool(const QString &program, const QStringList &arguments,
                  TToolRun::TChannels channels = TToolRun::Separate,
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+// The warnings and errors in what a validator printed, each by its tag:
+// appstreamcli's "W: org.velmor.Velmor:~: url-homepage-missing" and lintian's
+// "W: velmor: appstream-metadata-validation-failed ..." give their tags;
+// desktop-file-validate, which has none, gives the whole line of its
+// "file: warning: ..." or "file: error: ...". Notes and hints do not count.
+QStringList Complaints(const QString &output);
