@@ -29,14 +29,16 @@ TToolRun RunTool(const QString &program, const QStringList &arguments, TToolRun:
     return run;
   }
   run.Output = QString::fromUtf8(process.readAllStandardOutput());
-  run.Errors = QString::fromUtf8(process.readAllStandardError());
+  // Merged, standard error has nothing of its own (and Qt warns if asked).
+  if (channels == TToolRun::Separate)
+    run.Errors = QString::fromUtf8(process.readAllStandardError());
   if (process.exitStatus() == QProcess::NormalExit)
     run.ExitCode = process.exitCode();
   return run;
 }
 
 QStringList Complaints(const QString &output) {
-  static const QRegularExpression tagged(QStringLiteral("^[EW]: \\S+?: (\\S+)"));
+  static const QRegularExpression tagged(QStringLiteral("^\\s*[EW]: \\S+?: (\\S+)"));
   static const QRegularExpression untagged(QStringLiteral(": (?:warning|error): "));
   QStringList complaints;
   for (const QString &line : output.split(QLatin1Char('\n'))) {
