@@ -9,14 +9,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -169,10 +173,11 @@ private slots:
     QTest::newRow("cancelled") << QList<bool>{true, true} << ""
                                << QStringList{congratulation, AskSave, save, AskAgain, Welcome}
                                << false;
-    QTest::newRow("failed") << QList<bool>{true, false} << "no such folder/diary.txt"
-                            << QStringList{congratulation, AskSave, save,
-                                           "Info: " + Texts::SaveFailed("%1"), AskAgain}
-                            << false;
+    QTest::newRow("failed, not saved again")
+        << QList<bool>{true, false, false} << "no such folder/diary.txt"
+        << QStringList{congratulation, AskSave, save, "Info: " + Texts::SaveFailed("%1"),
+                       AskSave,        AskAgain}
+        << false;
   }
   void victoryOffersTheDiaryThenAnotherGame() {
     QFETCH(QList<bool>, answers);
@@ -197,6 +202,128 @@ private slots:
       const QByteArray bytes = ReadFile(path);
       QVERIFY(bytes.endsWith(TDiary::Encode("\r\nНа острове прожито 40 дней!!!\r\n")));
       if (!answers.last()) // no new game: the diary is still the saved one
+        QCOMPARE(bytes, game.Form.Island().Diary().Bytes());
+    }
+  }
+
+  // A failed save loses nothing: after the message the offer to save comes
+  // again, and Yes opens the dialog with the failed path in its field, as
+  // often as saving fails, until the diary is saved or the player says No. A
+  // cancelled dialog writes nothing, says nothing and goes on to the
+  // play-again question. The paths fail for the root user too: a folder that
+  // does not exist, a regular file where a folder should be, a folder where
+  // the file should be.
+  void failedSaveIsOfferedAgain_data() {
+    QTest::addColumn<QList<bool>>("answers"); // to the questions in turn, the last to play again
+    QTest::addColumn<QStringList>("saves");   // confirmed in each save dialog, "" cancels
+    QTest::addColumn<QStringList>("dialogs"); // {name} stands for the path of that name
+    QTest::addColumn<QString>("saved");       // the path that holds the diary, "" for none
+    const QString congratulation = "Info: " + Texts::Congratulation(40);
+    const auto save = [](const QString &field) { return "Save: " + field; };
+    const auto failed = [](const QString &path) { return "Info: " + Texts::SaveFailed(path); };
+    const QString missing = "{missing}", underFile = "{underFile}", folder = "{folder}",
+                  ok = "{ok}";
+    QTest::newRow("failure, then success")
+        << QList<bool>{true, true, false} << QStringList{missing, ok}
+        << QStringList{congratulation, AskSave,       save(""), failed(missing),
+                       AskSave,        save(missing), AskAgain}
+        << ok;
+    QTest::newRow("failure, then No")
+        << QList<bool>{true, false, true} << QStringList{missing}
+        << QStringList{congratulation, AskSave,  save(""), failed(missing),
+                       AskSave,        AskAgain, Welcome}
+        << "";
+    QTest::newRow("failure twice, then success")
+        << QList<bool>{true, true, true, false} << QStringList{missing, underFile, ok}
+        << QStringList{congratulation, AskSave,           save(""), failed(missing), AskSave,
+                       save(missing),  failed(underFile), AskSave,  save(underFile), AskAgain}
+        << ok;
+    QTest::newRow("failure three times, then No")
+        << QList<bool>{true, true, true, false, false} << QStringList{folder, underFile, folder}
+        << QStringList{congratulation,  AskSave,        save(""),          failed(folder),
+                       AskSave,         save(folder),   failed(underFile), AskSave,
+                       save(underFile), failed(folder), AskSave,           AskAgain}
+        << "";
+    QTest::newRow("failure, then the same path once its folder is made")
+        << QList<bool>{true, true, false} << QStringList{missing, "{mended}"}
+        << QStringList{congratulation, AskSave,       save(""), failed(missing),
+                       AskSave,        save(missing), AskAgain}
+        << missing;
+    QTest::newRow("cancel") << QList<bool>{true, true} << QStringList{""}
+                            << QStringList{congratulation, AskSave, save(""), AskAgain, Welcome}
+                            << "";
+    QTest::newRow("failure, then cancel")
+        << QList<bool>{true, true, false} << QStringList{missing, ""}
+        << QStringList{congratulation, AskSave,       save(""), failed(missing),
+                       AskSave,        save(missing), AskAgain}
+        << "";
+  }
+  void failedSaveIsOfferedAgain() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, saves);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    const QByteArray note = "Не дневник.\r\n";
+    {
+      QFile file(dir.filePath("Записка.txt"));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(note) == note.size());
+    }
+    QVERIFY(QDir(dir.path()).mkdir("Папка"));
+    const QMap<QString, QString> paths = {
+        {"{missing}", dir.filePath("Нет такой папки/Дневник.txt")},
+        {"{mended}", dir.filePath("Нет такой папки/Дневник.txt")},
+        {"{underFile}", dir.filePath("Записка.txt/Дневник.txt")},
+        {"{folder}", dir.filePath("Папка")},
+        {"{ok}", dir.filePath("Дневник.txt")}};
+    const auto expand = [&paths](QString text) {
+      for (auto it = paths.begin(); it != paths.end(); ++it)
+        text.replace(it.key(), it.value());
+      return text;
+    };
+
+    TGame game;
+    game.Dialogs.Take();
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    game.Dialogs.Answers = answers;
+    // The player confirms the scripted paths in turn; before the last of
+    // them, "{mended}", the player makes the missing folder.
+    QStringList confirmed = saves;
+    game.Dialogs.OnSave = [&](const QString &) {
+      if (confirmed.isEmpty())
+        return QString();
+      const QString next = confirmed.takeFirst();
+      if (next == "{mended}")
+        QDir(dir.path()).mkdir("Нет такой папки");
+      return expand(next);
+    };
+    QVERIFY(game.Press(1));
+
+    for (QString &line : dialogs)
+      line = expand(line);
+    QCOMPARE(game.Dialogs.Take(), dialogs);
+    QVERIFY2(game.Dialogs.Answers.isEmpty() && confirmed.isEmpty(), "the flow ended early");
+    QCOMPARE(game.Form.TerminationRequested(), !answers.last());
+
+    // On disk: the diary where it was saved, and nothing else changed.
+    QStringList entries;
+    QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+      entries << QDir(dir.path()).relativeFilePath(it.next());
+    entries.sort();
+    QStringList expected = {"Записка.txt", "Папка"};
+    if (!saved.isEmpty())
+      expected << QDir(dir.path()).relativeFilePath(expand(saved));
+    if (saves.contains("{mended}"))
+      expected << "Нет такой папки";
+    expected.sort();
+    QCOMPARE(entries, expected);
+    QCOMPARE(ReadFile(dir.filePath("Записка.txt")), note);
+    if (!saved.isEmpty()) {
+      const QByteArray bytes = ReadFile(expand(saved));
+      QVERIFY(bytes.endsWith(TDiary::Encode("\r\nНа острове прожито 40 дней!!!\r\n")));
+      if (!answers.last())
         QCOMPARE(bytes, game.Form.Island().Diary().Bytes());
     }
   }
@@ -230,11 +357,15 @@ private slots:
     for (qsizetype n = 0; n < saves.size(); ++n) {
       game.Dialogs.Take();
       Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
-      game.Dialogs.Answers = {true, true};
+      // A save into a missing folder fails; the player then lets the diary go
+      // when it is offered again.
+      const bool fails = !saves[n].isEmpty() && !QFileInfo(full(saves[n])).absoluteDir().exists();
+      game.Dialogs.Answers = fails ? QList<bool>{true, false, true} : QList<bool>{true, true};
       game.Dialogs.SavePaths = {full(saves[n])};
       QVERIFY(game.Press(1));
-      QVERIFY2(game.Dialogs.Take().contains("Save: " + full(fields[n])),
-               qPrintable(QStringLiteral("win %1").arg(n + 1)));
+      const QStringList opened = game.Dialogs.Take().filter(QRegularExpression("^Save: "));
+      QVERIFY2(opened == QStringList{"Save: " + full(fields[n])},
+               qPrintable(QStringLiteral("win %1: %2").arg(n + 1).arg(opened.join(", "))));
     }
   }
 

@@ -44,7 +44,7 @@ constexpr int DefaultDays = 90000;
 enum TAwait {
   awFree,       // the event's own first dialog, if any
   awRetry,      // the question after a death
-  awSaveAsk,    // the question after the congratulation
+  awSaveAsk,    // the question after the congratulation or a failed save
   awSaveDialog, // the save dialog, after Yes to saving
   awSaveFailed, // the failure message, after a path that cannot be saved
   awAgain,      // the question whether to play again
@@ -271,7 +271,8 @@ private:
              [] { return QStringLiteral("a failed save that should have saved"); });
       Expect(text == Texts::SaveFailed(FSavePath),
              [&] { return QStringLiteral("the failure message names another path: ") + text; });
-      FAwait = awAgain;
+      // Nothing is lost: the diary is offered again.
+      FAwait = awSaveAsk;
       return;
     }
     Fail(QStringLiteral("an unknown message: ") + text);

@@ -401,7 +401,8 @@ void TestSaveFaults::writeToFile_savesAllOrLeavesEverything() {
 }
 
 // The same places through the window: a game won on its first day, Yes to
-// saving, the path given in the save dialog, No to another game.
+// saving, the path given in the save dialog, No to saving again after a
+// failure, No to another game.
 void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   QFETCH(TSetup, setup);
   QFETCH(QString, fileName);
@@ -450,8 +451,9 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
 
   QStringList expected = {"Info: " + Texts::Congratulation(1), "Question: " + Texts::AskSave(),
                           QStringLiteral("Save: ")};
+  // After a failure the diary is offered again, and the player lets it go.
   if (!saves)
-    expected << "Info: " + Texts::SaveFailed(path);
+    expected << "Info: " + Texts::SaveFailed(path) << "Question: " + Texts::AskSave();
   expected << "Question: " + Texts::AskAgain();
   QCOMPARE(dialogs.Take(), expected);
   QVERIFY(form.TerminationRequested());

@@ -289,23 +289,30 @@ void TMainForm::Win() {
   FIsland.Diary().AddVictory(days);
   ShowDiary();
   Info(QStringLiteral("Поздравляю!!!\rВы прожили на острове %1 дней!!!").arg(days));
-  if (Question(QStringLiteral("Вы хотите сохранить дневник Вельмора?")))
-    SaveDiary();
+  // A save that fails loses nothing: the offer comes again, with the failed
+  // path in the dialog's field, until the diary is saved or the player lets
+  // it go (No, or a cancelled dialog).
+  for (bool offer = true;
+       offer && Question(QStringLiteral("Вы хотите сохранить дневник Вельмора?"));)
+    offer = SaveDiary() == soFailed;
   if (Question(QStringLiteral("Вы хотите ещё раз на остров?")))
     NewGame();
   else
     RequestTermination();
 }
 
-void TMainForm::SaveDiary() {
+TMainForm::TSaveOutcome TMainForm::SaveDiary() {
   const QString path = KeepingFocus([this] { return FDialogs->SaveFileName(FLastSavePath); });
   if (path.isEmpty())
-    return;
-  // The field keeps the confirmed path for the next win of this run, even
-  // when this save fails.
+    return soCancelled;
+  // The field keeps the confirmed path for the next save of this run, even
+  // when this save fails: the player may then mend the place and confirm it
+  // again.
   FLastSavePath = path;
-  if (!FIsland.Diary().WriteToFile(path))
-    Info(QStringLiteral("Не могу сохранить дневник в %1").arg(path));
+  if (FIsland.Diary().WriteToFile(path))
+    return soSaved;
+  Info(QStringLiteral("Не могу сохранить дневник в %1").arg(path));
+  return soFailed;
 }
 
 // Centred once more as it is shown, with the window manager's frame, as soon

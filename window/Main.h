@@ -62,7 +62,10 @@ public:
   // The answers to the island's hooks.
   void Die(TDeathCause cause);
   void Win();
-  void SaveDiary();
+  // Asks where to save the diary and writes it there; a failure is told to
+  // the player.
+  enum TSaveOutcome { soSaved, soCancelled, soFailed };
+  TSaveOutcome SaveDiary();
 
 protected:
   void showEvent(QShowEvent *event) override;
