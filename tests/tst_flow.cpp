@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -616,6 +617,86 @@ private slots:
     QCOMPARE(field, path);
     QCOMPARE(ReadFile(path), game.Form.Island().Diary().Bytes());
     QVERIFY(game.Form.Island().Diary().Bytes().contains(TDiary::Encode("прожито 20 дней")));
+  }
+
+  // Where the real save dialog opens: in "Дневники" under the working
+  // directory when that folder exists, else in the working directory itself.
+  // Once the player has confirmed a path in it, the field holds that path
+  // whole, and the dialog opens in the path's folder, wherever it is, as long
+  // as that folder is there: after a failed save into a folder that is not,
+  // the offer to save again opens it in the usual place.
+  void realSaveDialogOpensInTheFolderOfTheLastSave_data() {
+    QTest::addColumn<bool>("diaries");   // whether "Дневники" is there
+    QTest::addColumn<QString>("first");  // the path the player confirms first
+    QTest::addColumn<bool>("fails");     // whether saving there fails
+    QTest::addColumn<QString>("folder"); // where the dialog opens next
+    // The working directory is "Игра"; the paths are relative to the folder above it.
+    const QString other = "Другая папка/Дневник.txt", missing = "Нет такой папки/Дневник.txt";
+    QTest::newRow("another folder, with Дневники") << true << other << false << "Другая папка";
+    QTest::newRow("another folder, without Дневники") << false << other << false << "Другая папка";
+    QTest::newRow("a folder inside Дневники")
+        << true << "Игра/Дневники/Старые/Дневник.txt" << false << "Игра/Дневники/Старые";
+    QTest::newRow("the working directory, with Дневники")
+        << true << "Игра/Дневник.txt" << false << "Игра";
+    QTest::newRow("failed in a missing folder, with Дневники")
+        << true << missing << true << "Игра/Дневники";
+    QTest::newRow("failed in a missing folder, without Дневники")
+        << false << missing << true << "Игра";
+    QTest::newRow("failed under a regular file")
+        << true << "Записка.txt/Дневник.txt" << true << "Игра/Дневники";
+  }
+  void realSaveDialogOpensInTheFolderOfTheLastSave() {
+    QFETCH(bool, diaries);
+    QFETCH(QString, first);
+    QFETCH(bool, fails);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("Другая папка"));
+    QVERIFY(root.mkpath(diaries ? "Игра/Дневники/Старые" : "Игра"));
+    {
+      QFile note(root.filePath("Записка.txt"));
+      QVERIFY(note.open(QIODevice::WriteOnly));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.filePath("Игра"));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const QString path = root.filePath(first);
+
+    TGame game;
+    TQtDialogs real(&game.Form);
+    game.Dialogs.ForwardSave = &real;
+    QStringList seen; // at each opening: its folder and what its field holds
+    const auto look = [&seen](QFileDialog *dialog) {
+      seen << QDir(dialog->directory()).absolutePath()
+           << dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+    };
+    // Yes to saving; after a failure Yes to saving again, else Yes to another
+    // game and Yes to saving at its win; then No to another game.
+    game.Dialogs.Answers =
+        fails ? QList<bool>{true, true, false} : QList<bool>{true, true, true, false};
+    WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
+      look(dialog);
+      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      name->setText(path); // the whole path, typed over the field
+      // The next save dialog is only looked at, then cancelled.
+      WhenOpen<QFileDialog>([&](QFileDialog *next) {
+        look(next);
+        next->reject();
+      });
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+    QVERIFY(game.Press(1));
+    QCOMPARE(QFile::exists(path), !fails);
+    if (!fails) {
+      Arrange(game.Form.Island(), 5, 5, 5, 5, 1);
+      QVERIFY(game.Press(1));
+    }
+    QVERIFY(game.Dialogs.Answers.isEmpty());
+    QVERIFY(game.Form.TerminationRequested());
+    QCOMPARE(seen, (QStringList{root.filePath(diaries ? "Игра/Дневники" : "Игра"), "",
+                                root.filePath(folder), path}));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIcon>
@@ -167,11 +168,15 @@ QString TQtDialogs::SaveFileName(const QString &lastPath) {
 
   // The diaries go into "Дневники" beside the game when that folder exists;
   // the game never creates it, and without it the dialog starts in the
-  // working directory itself.
+  // working directory itself. Once the player has confirmed a path, the field
+  // holds it whole and the dialog opens in its folder, while that folder is
+  // there: after a failed save into one that is not, it opens where it
+  // usually does.
   const QDir diaries(QStringLiteral("Дневники"));
   dialog.setDirectory(diaries.exists() ? diaries.absolutePath() : QDir::currentPath());
   if (!lastPath.isEmpty()) {
-    dialog.selectFile(lastPath); // opens the folder of the last save
+    if (QFileInfo(lastPath).absoluteDir().exists())
+      dialog.selectFile(lastPath); // opens the folder of the last save
     if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
       name->setText(lastPath);
   }
