@@ -408,24 +408,46 @@ enum TClosing { clKey, clClick, clTitleBar };
 void TestAbout::closing_data() {
   QTest::addColumn<int>("how");
   QTest::addColumn<int>("key");
-  QTest::addColumn<bool>("inRules");
+  QTest::addColumn<QString>("focus");         // the control the focus is moved to
+  QTest::addColumn<QTestEventList>("before"); // keys pressed there first
   QTest::addColumn<bool>("closes");
-  QTest::newRow("Enter on the button") << int(clKey) << int(Qt::Key_Return) << false << true;
-  QTest::newRow("keypad Enter on the button") << int(clKey) << int(Qt::Key_Enter) << false << true;
-  QTest::newRow("Esc on the button") << int(clKey) << int(Qt::Key_Escape) << false << true;
-  QTest::newRow("click on the button") << int(clClick) << 0 << false << true;
-  QTest::newRow("title bar") << int(clTitleBar) << 0 << false << true;
-  QTest::newRow("title bar from the rules") << int(clTitleBar) << 0 << true << true;
-  QTest::newRow("Enter in the rules") << int(clKey) << int(Qt::Key_Return) << true << false;
-  QTest::newRow("Esc in the rules") << int(clKey) << int(Qt::Key_Escape) << true << false;
+  const QString button = QStringLiteral("BitBtn1"), rules = QStringLiteral("RichEdit1");
+  const QTestEventList none;
+  QTest::newRow("Enter on the button")
+      << int(clKey) << int(Qt::Key_Return) << button << none << true;
+  QTest::newRow("keypad Enter on the button")
+      << int(clKey) << int(Qt::Key_Enter) << button << none << true;
+  QTest::newRow("click on the button") << int(clClick) << 0 << button << none << true;
+  QTest::newRow("title bar") << int(clTitleBar) << 0 << button << none << true;
+  QTest::newRow("title bar from the rules") << int(clTitleBar) << 0 << rules << none << true;
+  QTest::newRow("Enter in the rules")
+      << int(clKey) << int(Qt::Key_Return) << rules << none << false;
+  QTest::newRow("keypad Enter in the rules")
+      << int(clKey) << int(Qt::Key_Enter) << rules << none << false;
+  // Esc from every control that can hold the focus, as the box has them.
+  TAboutBox box;
+  for (const QWidget *control : box.findChildren<QWidget *>())
+    if (control->focusPolicy() != Qt::NoFocus && !control->objectName().isEmpty())
+      QTest::addRow("Esc in %s", qPrintable(control->objectName()))
+          << int(clKey) << int(Qt::Key_Escape) << control->objectName() << none << true;
+  QTestEventList selected;
+  selected.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+  QTest::newRow("Esc in the rules, all selected")
+      << int(clKey) << int(Qt::Key_Escape) << rules << selected << true;
+  QTestEventList scrolled;
+  scrolled.addKeyClick(Qt::Key_End, Qt::ControlModifier);
+  QTest::newRow("Esc in the rules, at their end")
+      << int(clKey) << int(Qt::Key_Escape) << rules << scrolled << true;
 }
 
-// Every way out closes the box as cancelled; in the rules text Enter and Esc
-// stay with the text.
+// Every way out closes the box as cancelled, Esc wherever the focus is; in
+// the rules text Enter stays with the text. The keys are real key events to
+// the control that has the focus.
 void TestAbout::closing() {
   QFETCH(int, how);
   QFETCH(int, key);
-  QFETCH(bool, inRules);
+  QFETCH(QString, focus);
+  QFETCH(QTestEventList, before);
   QFETCH(bool, closes);
   TAboutBox box;
   box.show();
@@ -433,10 +455,15 @@ void TestAbout::closing() {
   QVERIFY(QTest::qWaitForWindowActive(&box));
   auto *button = Control<QPushButton>(box, "BitBtn1");
   QCOMPARE(QApplication::focusWidget(), button);
-  if (inRules) {
-    QTest::keyClick(button, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Control<QTextEdit>(box, "RichEdit1"));
-  }
+  auto *control = box.findChild<QWidget *>(focus);
+  QVERIFY(control);
+  if (control == Control<QTextEdit>(box, "RichEdit1"))
+    QTest::keyClick(button, Qt::Key_Tab); // as the player gets there
+  else
+    control->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(QApplication::focusWidget(), control);
+  before.simulate(control);
+  QVERIFY(box.isVisible());
   box.setResult(QDialog::Accepted);
   QSignalSpy finished(&box, &QDialog::finished);
 

@@ -135,18 +135,18 @@ void TAboutBox::FitScreen() {
   setFixedSize(width(), BoxHeight - cut);
 }
 
-// The rules text keeps Enter and Esc for itself, as a multi-line text box
-// does: only while the focus is elsewhere do they press the button.
+// The rules text keeps Enter for itself, as a multi-line text box does: only
+// while the focus is elsewhere does it press the button. Esc closes the box
+// wherever the focus is, as the button does: cancelled.
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ui->RichEdit1 && event->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::Cancel)) { // Esc, as the dialog itself takes it
+      reject();
       return true;
-    default:
-      break;
     }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+      return true;
   }
   return QDialog::eventFilter(watched, event);
 }
