@@ -5,12 +5,14 @@
 #include "IslandFields.h"
 #include "KeyedDialogs.h"
 #include "Rules.h"
+#include "Texts.h"
 #include "WindowGame.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -436,6 +438,74 @@ private slots:
     QCOMPARE(visited, expected);
   }
 
+  // A menu item answers whoever chose it, a screen reader above all, before
+  // the dialog it opens runs: pressed through its accessible action, as AT-SPI
+  // presses it, or triggered, as the keyboard and the mouse do, it returns with
+  // no dialog opened yet, and the dialog comes, once, as soon as the event
+  // loop runs. Over the scripted dialogs and over the real ones, which an item
+  // that held its caller would have opened and seen answered inside the call.
+  void menuItemsAnswerAtOnce_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("accessible"); // pressed as a screen reader does, or triggered
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<QStringList>("dialogs"); // as the dialogs log them
+    const struct {
+      const char *Item;
+      QString Dialog;
+    } items[] = {{"N2", "Question: " + Texts::AskNewGame()},
+                 {"N3", "Info: " + Texts::Undo()},
+                 {"N6", "About"}};
+    for (const auto &row : items)
+      for (const bool accessible : {true, false}) {
+        const char *way = accessible ? "pressed" : "triggered";
+        QTest::addRow("%s %s, scripted", row.Item, way)
+            << row.Item << accessible << false << QStringList{row.Dialog};
+        // The real dialogs log only the kind of dialog.
+        QTest::addRow("%s %s, real", row.Item, way)
+            << row.Item << accessible << true << QStringList{row.Dialog.section(':', 0, 0)};
+      }
+  }
+  void menuItemsAnswerAtOnce() {
+    QFETCH(QString, item);
+    QFETCH(bool, accessible);
+    QFETCH(bool, real);
+    QFETCH(QStringList, dialogs);
+    TScriptedDialogs scripted;
+    TKeyedDialogs keyed;           // each answered by Esc: No, OK, the About box closed
+    keyed.Keys = {Qt::Key_Return}; // the welcome message
+    QStringList &log = real ? keyed.Log : scripted.Log;
+    TMainForm form(real ? static_cast<TDialogs *>(&keyed) : &scripted);
+    TAboutBox box(&form);
+    form.SetAboutBox(&box);
+    log.clear();
+    auto *action = form.findChild<QAction *>(item);
+
+    if (accessible) {
+      // The item as a screen reader finds it, under the menu bar.
+      QAccessibleInterface *found = nullptr;
+      const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        if (iface->object() == action)
+          found = iface;
+        for (int i = 0; i < iface->childCount() && !found; ++i)
+          walk(iface->child(i));
+      };
+      walk(Accessible(form.menuBar()));
+      QVERIFY(found && found->actionInterface());
+      QCOMPARE(found->text(QAccessible::Name), WithoutMnemonic(action->text()));
+      found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+      action->trigger();
+    }
+    QCOMPARE(log, QStringList());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(log, dialogs);
+    QCoreApplication::processEvents();
+    QCOMPARE(log, dialogs);
+    QCOMPARE(form.Island().Day, 1);
+    QVERIFY(!form.TerminationRequested());
+  }
+
   // Whatever dialog opens, once it closes the focus is back in the window on
   // the control that had it (before the menu bar, when the menu was opened by
   // keys), or on the first task button after a new game.
@@ -490,11 +560,12 @@ private slots:
       QCOMPARE(QApplication::focusWidget(), menu);
       QTest::keyClick(menu, Qt::Key_Right);
       QTest::keyClick(menu, Qt::Key_Return);
+      QCoreApplication::processEvents(); // the item's work, which it leaves to the event loop
     } else if (dialog == "death") {
       form.Island().Water = 0;
       QTest::keyClick(fruit, Qt::Key_Space);
     } else
-      form.findChild<QAction *>(dialog)->trigger();
+      Choose(form.findChild<QAction *>(dialog));
     QCOMPARE(dialogs.Log, opened);
     QVERIFY(dialogs.Keys.isEmpty());
     QVERIFY(!form.TerminationRequested());

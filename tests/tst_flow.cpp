@@ -390,7 +390,7 @@ private slots:
     const QByteArray diary = game.Form.Island().Diary().Bytes();
 
     game.Dialogs.Answers = {yes};
-    game.Form.findChild<QAction *>("N2")->trigger();
+    Choose(game.Form.findChild<QAction *>("N2"));
     const TIsland &island = game.Form.Island();
     if (yes) {
       QCOMPARE(game.Dialogs.Take(), (QStringList{"Question: " + Texts::AskNewGame(), Welcome}));
@@ -422,8 +422,8 @@ private slots:
     game.Form.SetAboutBox(&box);
     game.Dialogs.Take();
     const QByteArray diary = game.Form.Island().Diary().Bytes();
-    game.Form.findChild<QAction *>("N3")->trigger();
-    game.Form.findChild<QAction *>("N6")->trigger();
+    Choose(game.Form.findChild<QAction *>("N3"));
+    Choose(game.Form.findChild<QAction *>("N6"));
     QCOMPARE(game.Dialogs.Take(), (QStringList{"Info: " + Texts::Undo(), "About"}));
     QCOMPARE(game.Form.Island().Day, 2);
     QCOMPARE(game.Form.Island().Diary().Bytes(), diary);
@@ -466,7 +466,7 @@ private slots:
     {
       TGame game;
       game.Dialogs.Take();
-      game.Form.findChild<QAction *>("N5")->trigger();
+      Choose(game.Form.findChild<QAction *>("N5"));
       QVERIFY(game.Form.TerminationRequested());
       QVERIFY(game.Dialogs.Take().isEmpty());
     }

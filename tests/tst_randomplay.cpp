@@ -12,6 +12,7 @@
 #include "Rules.h"
 #include "ScriptedDialogs.h"
 #include "Texts.h"
+#include "WindowGame.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -180,7 +181,7 @@ private:
     FEvent = event;
     ++FTally.Menu;
     FExpectTermination = event == evExit;
-    item->trigger();
+    Choose(item);
   }
 
   TAction RandomEnabledTask() {

@@ -80,7 +80,7 @@ private slots:
     QVERIFY(!box.isVisible());
     QCOMPARE(box.parentWidget(), &game.Window());
     game.Dialogs.Take();
-    game.Get<QAction>(QStringLiteral("N6"))->trigger();
+    Choose(game.Get<QAction>(QStringLiteral("N6")));
     QCOMPARE(game.Dialogs.Take(), QStringList{QStringLiteral("About")});
     QCOMPARE(game.Dialogs.AboutBox, &box);
     QCOMPARE(game.Window().Island().Day, 1);
@@ -102,7 +102,7 @@ private slots:
       shown = box;
       box->reject();
     });
-    startup.MainForm().findChild<QAction *>(QStringLiteral("N6"))->trigger();
+    Choose(startup.MainForm().findChild<QAction *>(QStringLiteral("N6")));
     QCOMPARE(shown, &startup.AboutBox());
 
     QStringList buttons;
@@ -111,7 +111,7 @@ private slots:
         buttons << WithoutMnemonic(button->text());
       box->button(QMessageBox::No)->click();
     });
-    startup.MainForm().findChild<QAction *>(QStringLiteral("N2"))->trigger();
+    Choose(startup.MainForm().findChild<QAction *>(QStringLiteral("N2")));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
     QCOMPARE(startup.MainForm().Island().Day, 1);

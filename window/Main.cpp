@@ -93,10 +93,17 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     if (TakesFocus(now) && now->window() == this)
       FLastFocus = now;
   });
-  connect(ui->N2, &QAction::triggered, this, &TMainForm::N2Click);
-  connect(ui->N3, &QAction::triggered, this, &TMainForm::N3Click);
-  connect(ui->N5, &QAction::triggered, this, &TMainForm::N5Click);
-  connect(ui->N6, &QAction::triggered, this, &TMainForm::About);
+  // A menu item answers whoever chose it at once, a screen reader as well as
+  // the mouse or the keyboard, and does its work from the event loop after:
+  // the dialog it opens runs a loop of its own, which would otherwise hold the
+  // caller until the dialog closed.
+  const auto menuItem = [this](QAction *item, void (TMainForm::*handler)()) {
+    connect(item, &QAction::triggered, this, handler, Qt::QueuedConnection);
+  };
+  menuItem(ui->N2, &TMainForm::N2Click);
+  menuItem(ui->N3, &TMainForm::N3Click);
+  menuItem(ui->N5, &TMainForm::N5Click);
+  menuItem(ui->N6, &TMainForm::About);
 
   FIsland.OnChanged = [this] { ShowState(); };
   FIsland.OnDeath = [this](TDeathCause cause) { Die(cause); };

@@ -39,6 +39,11 @@ TStartedGame::TStartedGame(const std::function<void(TScriptedDialogs &)> &prepar
   Startup = std::make_unique<TStartup>(*qApp, &Dialogs);
 }
 
+void Choose(QAction *item) {
+  item->trigger();
+  QCoreApplication::processEvents();
+}
+
 QStringList DiaryLines(const TDiary &diary) {
   QStringList lines;
   for (qsizetype i = 0; i < diary.Count(); ++i)

@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "Startup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,10 @@ template <class T> void WhenOpen(std::function<void(T *)> act) {
   });
   timer->start();
 }
+
+// Chooses a menu item, then lets the work it leaves to the event loop run,
+// dialogs and all: an item answers whoever chose it before its dialog opens.
+void Choose(QAction *item);
 
 // Every line of the diary, in order.
 QStringList DiaryLines(const TDiary &diary);
