@@ -2,6 +2,7 @@
 #include "About.h"
 #include "CarefulPlayer.h"
 #include "GameFont.h"
+#include "GroupBox.h"
 #include "IslandFields.h"
 #include "Main.h"
 #include "Rules.h"
@@ -495,9 +496,10 @@ private slots:
   }
 
   // The window's group boxes remember where their style puts their parts;
-  // they still paint exactly as a plain group box beside them, before and
-  // after their caption, font and size change.
-  void groupBoxPaintsAsAPlainOne() {
+  // they still paint exactly as a group box beside them whose style has
+  // remembered nothing yet, before and after their caption, font and size
+  // change.
+  void groupBoxPaintsAsOneWithAFreshStyle() {
     TGame game;
     for (auto *box : game.Form.findChildren<QGroupBox *>()) {
       QGroupBox plain(box->title(), box->parentWidget());
@@ -510,7 +512,12 @@ private slots:
         return image;
       };
       const auto same = [&](const char *when) {
-        QVERIFY2(alone(box) == alone(&plain),
+        const std::unique_ptr<TGroupBoxStyle> fresh = TGroupBoxStyle::ForApplication();
+        QVERIFY(fresh);
+        plain.setStyle(fresh.get());
+        const QImage expected = alone(&plain);
+        plain.setStyle(nullptr);
+        QVERIFY2(alone(box) == expected,
                  qPrintable(box->objectName() + QLatin1String(", ") + QLatin1String(when)));
       };
       same("as designed");

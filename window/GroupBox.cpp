@@ -6,6 +6,9 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent) {}
 
@@ -21,7 +24,23 @@ void TGroupBox::paintEvent(QPaintEvent *event) {
   painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
-TGroupBoxStyle::TGroupBoxStyle(QStyle *base) : QProxyStyle(base) {}
+namespace {
+
+// Where the Fusion style keeps its picture of a group box frame, and how much
+// of each edge is the picture's corner, drawn as it is.
+const QString FusionFramePicture =
+    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+constexpr QMargins FramePictureCorners(6, 6, 6, 6);
+
+// Room between the caption's line and the frame's top.
+constexpr int FrameBelowCaption = 3;
+
+} // namespace
+
+TGroupBoxStyle::TGroupBoxStyle(QStyle *base) : QProxyStyle(base) {
+  if (base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+    FFramePicture = QPixmap(FusionFramePicture);
+}
 
 std::unique_ptr<TGroupBoxStyle> TGroupBoxStyle::ForApplication() {
   QStyle *base = QStyleFactory::create(QApplication::style()->name());
@@ -35,6 +54,8 @@ QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionC
   const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
   if (control != CC_GroupBox || !box)
     return QProxyStyle::subControlRect(control, option, part, widget);
+  if (part == SC_GroupBoxFrame)
+    return FramePlace(*box, widget);
   for (const TPlace &p : FPlaces)
     if (p.Widget == widget && p.Part == part && p.Rect == box->rect && p.Text == box->text &&
         p.Metrics == box->fontMetrics && p.Alignment == int(box->textAlignment) &&
@@ -51,4 +72,44 @@ QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionC
                      int(box->features), int(box->subControls), box->lineWidth, box->midLineWidth,
                      int(box->state), box->direction, place});
   return place;
+}
+
+QRect TGroupBoxStyle::FramePlace(const QStyleOptionGroupBox &box, const QWidget *widget) const {
+  int top = FrameBelowCaption;
+  if (!box.text.isEmpty() || (box.subControls & SC_GroupBoxCheckBox))
+    top += std::max(box.fontMetrics.height(),
+                    proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, &box, widget));
+  return box.rect.adjusted(0, top, 0, 0);
+}
+
+// The frame is drawn here, in its place; the style below draws the caption
+// and the check box, as it would without the frame.
+void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const {
+  const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+  if (control != CC_GroupBox || !box || !(box->subControls & SC_GroupBoxFrame)) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  QStyleOptionFrame frame;
+  frame.QStyleOption::operator=(*box);
+  frame.features = box->features;
+  frame.lineWidth = box->lineWidth;
+  frame.midLineWidth = box->midLineWidth;
+  frame.rect = proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget);
+  proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+  QStyleOptionGroupBox rest = *box;
+  rest.subControls &= ~SC_GroupBoxFrame;
+  QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
+// A frame fills the rectangle it is given. The Fusion style itself does not
+// always: Qt 6.4's lowers its picture within that rectangle by the caption's
+// height, and Qt 6.8's fills it. Drawn here, the picture fills it on both.
+void TGroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                   QPainter *painter, const QWidget *widget) const {
+  if (element == PE_FrameGroupBox && !FFramePicture.isNull())
+    qDrawBorderPixmap(painter, option->rect, FramePictureCorners, FFramePicture);
+  else
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

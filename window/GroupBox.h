@@ -3,10 +3,13 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QPixmap>
 #include <QProxyStyle>
 
 #include <memory>
 #include <vector>
+
+class QStyleOptionGroupBox;
 
 // A group box repaints beneath every child that changes, a number field or a
 // pressed button, since the children are not opaque. Painting its caption
@@ -24,10 +27,23 @@ protected:
 };
 
 // The style for the window's group boxes: the application's own style, which
-// remembers where it puts a group box's parts. To draw a box the style works
-// out where its frame, caption and check box go, laying out the caption's text
-// for each of them, every time; the same box asks the same questions day
-// after day. Given the same box and the same option, the answer is the same.
+// puts a box's frame where the game's window has it and remembers where it
+// puts the box's other parts.
+//
+// The frame lies below the caption, as the window was drawn: its top is as
+// far below the box's top as the caption's line or a check box is high,
+// whichever is higher, and 3 pixels more; a box with neither caption nor check
+// box has its frame 3 pixels below its top. The style answers that place
+// itself and draws the frame in it, so the frame stays there whatever the
+// style it stands on would choose: styles differ there from one Qt release to
+// the next (Qt 6.8's Fusion style puts it 3 pixels higher than 6.4's for the
+// window's font). With the Fusion style below it, the frame is Fusion's own
+// picture; with any other, that style's frame, drawn in the same place.
+//
+// To draw a box the style works out where its caption and check box go,
+// laying out the caption's text for each of them, every time; the same box
+// asks the same questions day after day. Given the same box and the same
+// option, the answer is the same.
 class TGroupBoxStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -38,9 +54,19 @@ public:
 
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                        const QWidget *widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                          QPainter *painter, const QWidget *widget) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
 
 private:
   explicit TGroupBoxStyle(QStyle *base);
+
+  QRect FramePlace(const QStyleOptionGroupBox &box, const QWidget *widget) const;
+
+  // The Fusion style's picture of a group box frame, stretched to each frame
+  // between its corners; null over any other style.
+  QPixmap FFramePicture;
 
   struct TPlace {
     const QWidget *Widget;
