@@ -2,6 +2,7 @@
 #include "About.h"
 
 #include "GameFont.h"
+#include "ScrollBar.h"
 #include "ui_About.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -79,6 +81,13 @@ TAboutBox::TAboutBox(QWidget *parent)
   ui->RichEdit1->document()->setModified(false);
   ui->RichEdit1->moveCursor(QTextCursor::Start);
   ui->RichEdit1->installEventFilter(this);
+  // The rules' scroll bar is drawn as the game's pictures show it. Its style
+  // is a child of the box made after the bar, so it goes after the bar too.
+  if (std::unique_ptr<TScrollBarStyle> style = TScrollBarStyle::ForApplication()) {
+    style->setParent(this);
+    ui->RichEdit1->verticalScrollBar()->setStyle(style.get());
+    style.release();
+  }
 }
 
 TAboutBox::~TAboutBox() = default;
