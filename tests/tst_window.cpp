@@ -532,6 +532,67 @@ private slots:
     }
   }
 
+  // Where a group box's caption and check box go depends on its title and
+  // its font: after only one of them changes, the window's group box style
+  // puts them where a style that has remembered nothing puts them, wherever
+  // the caption is aligned.
+  void groupBoxPartsFollowTheTitleAndFont_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("pixelSize"); // of the font afterwards
+    const QString food = QStringLiteral("Еда"), tasks = QStringLiteral("Варианты работы на день");
+    const int left = Qt::AlignLeft, centred = Qt::AlignHCenter, right = Qt::AlignRight;
+    QTest::newRow("caption at the left, longer") << left << false << food << tasks << 11;
+    QTest::newRow("caption centred, shorter") << centred << false << tasks << food << 11;
+    QTest::newRow("caption centred, as many letters")
+        << centred << false << QStringLiteral("Лодка") << QStringLiteral("Жилье") << 11;
+    QTest::newRow("caption at the right, longer") << right << false << food << tasks << 11;
+    QTest::newRow("caption taken away") << left << false << food << QString() << 11;
+    QTest::newRow("check box centred, longer") << centred << true << food << tasks << 11;
+    QTest::newRow("check box at the right, shorter") << right << true << tasks << food << 11;
+    QTest::newRow("caption at the left, larger font") << left << false << food << food << 15;
+    QTest::newRow("check box centred, larger font") << centred << true << food << food << 15;
+  }
+  void groupBoxPartsFollowTheTitleAndFont() {
+    QFETCH(int, alignment);
+    QFETCH(bool, checkable);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, pixelSize);
+    const QStyle::SubControl part =
+        checkable ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_GroupBoxLabel;
+    const std::unique_ptr<TGroupBoxStyle> style = TGroupBoxStyle::ForApplication();
+    QVERIFY(style);
+    // A box of the window's kind, whose style option the test can read.
+    struct TOpenBox : TGroupBox {
+      QRect Place(const QStyle &style, QStyle::SubControl part) const {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        return style.subControlRect(QStyle::CC_GroupBox, &option, part, this);
+      }
+    } box;
+    box.setFont(GameFont());
+    box.setStyle(style.get());
+    box.setGeometry(0, 0, 185, 191);
+    box.setAlignment(Qt::Alignment(alignment));
+    box.setCheckable(checkable);
+    box.setTitle(from);
+    box.grab(); // painted: the style remembers where the parts of this title go
+    const QRect before = box.Place(*style, part);
+
+    box.setTitle(to);
+    QFont font = box.font();
+    font.setPixelSize(pixelSize);
+    box.setFont(font);
+    box.grab();
+    const std::unique_ptr<TGroupBoxStyle> fresh = TGroupBoxStyle::ForApplication();
+    const QRect expected = box.Place(*fresh, part);
+    QVERIFY2(expected != before, "the change moves or resizes nothing");
+    QCOMPARE(box.Place(*style, part), expected);
+  }
+
   // Every text must be readable in the font that is really in use: a
   // wrapping label's lines fit its box, a one-line label ends before the
   // field beside it, a button's caption fits inside its bevel.
