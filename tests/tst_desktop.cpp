@@ -98,7 +98,7 @@ class TDesktopTest : public QObject {
 
   QString Installed(const QString &relative) const { return FPrefix.filePath(relative); }
   bool StartXvfb();
-  // The test's own environment, with the game's windows on the Xvfb display.
+  // The tools' environment, with the game's windows on the Xvfb display.
   QProcessEnvironment OnXvfb() const;
   QStringList ViewableWindows(const QString &title);
   bool WaitForWindow(const QString &title, bool present, int timeoutMs);
@@ -321,7 +321,7 @@ void TDesktopTest::metainfoNamesTheEntryTheProgramAndThisRelease() {
 }
 
 QProcessEnvironment TDesktopTest::OnXvfb() const {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = ToolEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("DISPLAY"), FDisplay);
   return environment;
@@ -400,7 +400,7 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
   QFETCH(int, signal);
   QFETCH(bool, welcomeDismissed);
 
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = ToolEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   if (platform == QStringLiteral("xcb")) {
     QVERIFY2(StartXvfb(), "Xvfb did not start");
@@ -476,7 +476,7 @@ void TDesktopTest::commandLineAnswersBeforeAnyGame() {
   QFETCH(int, exitCode);
   QFETCH(QString, output);
   QFETCH(QString, complaint);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = ToolEnvironment();
   for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(variable));
   QProcess game;

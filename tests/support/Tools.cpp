@@ -12,10 +12,19 @@ QByteArray ReadFile(const QString &path) {
   return file.readAll();
 }
 
+QProcessEnvironment ToolEnvironment(QProcessEnvironment base) {
+  // LC_ALL outranks every other LC_ variable and LANG; LANGUAGE, which
+  // outranks even LC_ALL for translated messages, goes.
+  base.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  base.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  base.remove(QStringLiteral("LANGUAGE"));
+  return base;
+}
+
 TToolRun RunTool(const QString &program, const QStringList &arguments, TToolRun::TChannels channels,
                  const QProcessEnvironment &environment) {
   QProcess process;
-  process.setProcessEnvironment(environment);
+  process.setProcessEnvironment(ToolEnvironment(environment));
   if (channels == TToolRun::Merged)
     process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(program, arguments);

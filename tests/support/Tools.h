@@ -19,7 +19,16 @@ struct TToolRun {
   enum TChannels { Separate, Merged };
 };
 
-// Runs a tool to its end, for at most two minutes.
+// The environment a tool runs in: `base` with a UTF-8 locale of the tools'
+// own. What the tools print (the windows' Russian titles as xwininfo and
+// xprop write them, the validators', dpkg's and lintian's messages) then
+// reads the same whatever the language of whoever runs the tests: under the
+// C locale xwininfo cannot write a Cyrillic title at all, and a translated
+// lintian words its verdicts differently.
+QProcessEnvironment
+ToolEnvironment(QProcessEnvironment base = QProcessEnvironment::systemEnvironment());
+
+// Runs a tool to its end, for at most two minutes, in the tools' locale.
 TToolRun RunTool(const QString &program, const QStringList &arguments,
                  TToolRun::TChannels channels = TToolRun::Separate,
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
