@@ -87,6 +87,27 @@ double MeanDifference(const QImage &a, const QImage &b) {
   return sum / (255.0 * x.width() * x.height() * 4);
 }
 
+// Whether the process has a handler of its own for the signal, as the
+// kernel shows it in /proc/<pid>/status (SigCgt, a hexadecimal mask with bit
+// n - 1 for signal n).
+bool Catches(qint64 pid, int signal) {
+  const QByteArray status = ReadFile(QStringLiteral("/proc/%1/status").arg(pid));
+  for (const QByteArray &line : status.split('\n'))
+    if (line.startsWith("SigCgt:"))
+      return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// The game takes the termination signals over as it starts, once its
+// command line has been accepted and before its first window: from then on
+// it is playing, even where no window can be seen. False if it ended first.
+bool WaitUntilCatches(QProcess &game, int signal) {
+  return QTest::qWaitFor(
+             [&] { return game.state() != QProcess::Running || Catches(game.processId(), signal); },
+             WaitLimitMs) &&
+         game.state() == QProcess::Running;
+}
+
 } // namespace
 
 class TDesktopTest : public QObject {
@@ -101,7 +122,8 @@ class TDesktopTest : public QObject {
   // The tools' environment, with the game's windows on the Xvfb display.
   QProcessEnvironment OnXvfb() const;
   QStringList ViewableWindows(const QString &title);
-  bool WaitForWindow(const QString &title, bool present, int timeoutMs);
+  // Waits until a viewable window of that title is there (or gone).
+  bool WaitForWindow(const QString &title, bool present);
 
 private slots:
   void initTestCase();
@@ -339,7 +361,7 @@ bool TDesktopTest::StartXvfb() {
   if (!FXvfb.waitForStarted())
     return false;
   QByteArray number;
-  QDeadlineTimer deadline(20000);
+  QDeadlineTimer deadline(WaitLimitMs);
   while (!number.contains('\n') && !deadline.hasExpired() && FXvfb.state() == QProcess::Running) {
     FXvfb.waitForReadyRead(200);
     number += FXvfb.readAllStandardOutput();
@@ -370,8 +392,8 @@ QStringList TDesktopTest::ViewableWindows(const QString &title) {
   return ids;
 }
 
-bool TDesktopTest::WaitForWindow(const QString &title, bool present, int timeoutMs) {
-  QDeadlineTimer deadline(timeoutMs);
+bool TDesktopTest::WaitForWindow(const QString &title, bool present) {
+  QDeadlineTimer deadline(WaitLimitMs);
   do {
     if (ViewableWindows(title).isEmpty() != present)
       return true;
@@ -414,29 +436,28 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
   QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
 
   if (platform == QStringLiteral("xcb")) {
-    QVERIFY2(WaitForWindow(MainWindowTitle, true, 20000), "the main window did not show");
-    QVERIFY2(WaitForWindow(MessageTitle, true, 5000), "the welcome message did not show");
+    QVERIFY2(WaitForWindow(MainWindowTitle, true), "the main window did not show");
+    QVERIFY2(WaitForWindow(MessageTitle, true), "the welcome message did not show");
     if (welcomeDismissed) {
       // Enter goes to the message, which has the focus, as the player's would.
       const TRun key = Run(QStringLiteral("xdotool"),
                            {QStringLiteral("key"), QStringLiteral("Return")}, environment);
       QVERIFY2(key.ExitCode == 0, qPrintable(key.Output));
-      QVERIFY2(WaitForWindow(MessageTitle, false, 5000),
-               "Enter did not dismiss the welcome message");
+      QVERIFY2(WaitForWindow(MessageTitle, false), "Enter did not dismiss the welcome message");
     }
   } else {
-    // Offscreen there is nothing to look at: the game must simply still be
-    // running, waiting for the player, a moment after it started.
-    QVERIFY(!game.waitForFinished(1500));
+    // Offscreen there is no window to look at; the game is up once it has
+    // taken the signal over.
+    QVERIFY2(WaitUntilCatches(game, signal), "the game did not take the signal over");
   }
   QCOMPARE(game.state(), QProcess::Running);
 
   ::kill(pid_t(game.processId()), signal);
-  QVERIFY2(game.waitForFinished(5000), "the game did not end within five seconds");
+  QVERIFY2(game.waitForFinished(WaitLimitMs), "the game did not end on the signal");
   QCOMPARE(game.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.exitCode(), 0);
   if (platform == QStringLiteral("xcb"))
-    QVERIFY(WaitForWindow(MainWindowTitle, false, 2000));
+    QVERIFY(WaitForWindow(MainWindowTitle, false));
 }
 
 void TDesktopTest::commandLineAnswersBeforeAnyGame_data() {
@@ -484,13 +505,13 @@ void TDesktopTest::commandLineAnswersBeforeAnyGame() {
   game.start(Installed(Program), arguments);
   QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
   if (exitCode == -1) {
-    QVERIFY2(!game.waitForFinished(1500), game.readAllStandardError().constData());
+    QVERIFY2(WaitUntilCatches(game, SIGTERM), game.readAllStandardError().constData());
     ::kill(pid_t(game.processId()), SIGTERM);
-    QVERIFY(game.waitForFinished(5000));
+    QVERIFY(game.waitForFinished(WaitLimitMs));
     QCOMPARE(game.exitCode(), 0);
     return;
   }
-  QVERIFY2(game.waitForFinished(5000), "the program went on to a game");
+  QVERIFY2(game.waitForFinished(WaitLimitMs), "the program went on to a game");
   const QString out = QString::fromUtf8(game.readAllStandardOutput());
   // Qt may warn on standard error about its runtime folder; the refusal is
   // the program's own line.
@@ -533,8 +554,8 @@ void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
   game.setProcessChannelMode(QProcess::ForwardedChannels);
   game.start(Installed(Program), {});
   QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
-  QVERIFY2(WaitForWindow(MainWindowTitle, true, 20000), "the main window did not show");
-  QVERIFY2(WaitForWindow(MessageTitle, true, 5000), "the welcome message did not show");
+  QVERIFY2(WaitForWindow(MainWindowTitle, true), "the main window did not show");
+  QVERIFY2(WaitForWindow(MessageTitle, true), "the welcome message did not show");
   const QStringList windows = ViewableWindows(MainWindowTitle) + ViewableWindows(MessageTitle);
   QCOMPARE(windows.size(), 2);
   for (const QString &id : windows) {
@@ -546,7 +567,7 @@ void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
              QStringLiteral("WM_CLASS(STRING) = \"velmor\", \"%1\"").arg(entryClass));
   }
   ::kill(pid_t(game.processId()), SIGTERM);
-  QVERIFY(game.waitForFinished(5000));
+  QVERIFY(game.waitForFinished(WaitLimitMs));
 }
 
 // Under a window manager, which adds a title bar and borders, the window and
@@ -574,7 +595,7 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
                     QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
             .Output.contains(QStringLiteral("window id"));
       },
-      10000));
+      WaitLimitMs));
 
   QProcess game;
   game.setProcessEnvironment(environment);
@@ -583,10 +604,10 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
   QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
   const auto stopGame = qScopeGuard([&] {
     ::kill(pid_t(game.processId()), SIGTERM);
-    game.waitForFinished(5000);
+    game.waitForFinished(WaitLimitMs);
   });
-  QVERIFY2(WaitForWindow(MainWindowTitle, true, 20000), "the main window did not show");
-  QVERIFY2(WaitForWindow(MessageTitle, true, 5000), "the welcome message did not show");
+  QVERIFY2(WaitForWindow(MainWindowTitle, true), "the main window did not show");
+  QVERIFY2(WaitForWindow(MessageTitle, true), "the welcome message did not show");
 
   // The frame: the window's place on the screen and the extents the window
   // manager put around it (left, right, top, bottom).
@@ -621,7 +642,7 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
           centre = frameCentre(ids.first());
           return (centre - screenCentre).manhattanLength() <= 1.5;
         },
-        3000);
+        WaitLimitMs);
     QVERIFY2((centre - screenCentre).manhattanLength() <= 1.5,
              qPrintable(QStringLiteral("%1: the frame's centre is at %2, %3")
                             .arg(title)

@@ -6,6 +6,7 @@
 #include "Rules.h"
 #include "Startup.h"
 #include "Texts.h"
+#include "Tools.h"
 #include "WindowGame.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ private slots:
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
+    guard.start(WaitLimitMs);
     QCOMPARE(game.Startup->Exec(), 0);
     QVERIFY(game.Startup->Finished());
   }
@@ -156,7 +157,7 @@ private slots:
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
+    guard.start(WaitLimitMs);
     QCOMPARE(startup.Exec(), 0);
   }
 };

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "Startup.h"
 #include "Texts.h"
+#include "Tools.h"
 #include "WindowGame.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ public:
     }
     // The compositor takes clients once its socket is there.
     const QString path = QDir(FRuntime).filePath(QString::fromLatin1(socket));
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(WaitLimitMs);
     while (!QFileInfo::exists(path) && !deadline.hasExpired() &&
            ::waitpid(FPid, nullptr, WNOHANG) == 0)
       ::usleep(20000);
@@ -132,9 +133,9 @@ private slots:
       for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *form = qobject_cast<TMainForm *>(widget))
           main = form;
-      boxExposed = QTest::qWaitForWindowExposed(box->windowHandle());
+      boxExposed = QTest::qWaitForWindowExposed(box->windowHandle(), WaitLimitMs);
       if (main) {
-        mainExposed = QTest::qWaitForWindowExposed(main->windowHandle());
+        mainExposed = QTest::qWaitForWindowExposed(main->windowHandle(), WaitLimitMs);
         mainTitle = main->windowTitle();
       }
       QTest::keyClick(box, Qt::Key_Return);

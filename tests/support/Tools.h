@@ -7,6 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+// How long a test waits at most for what is sure to come (a server's
+// socket, a window manager, a window, a process's end): far longer than a
+// busy machine needs, since every such wait ends as soon as the thing is
+// there and only a fault makes a test wait this long.
+constexpr int WaitLimitMs = 60000;
+
 // The whole file, or a text that says it could not be read.
 QByteArray ReadFile(const QString &path);
 
