@@ -1,30 +1,11 @@
 // The program's command line: --help, --version, and nothing else of its own.
 #include "CommandLine.h"
 
-#include <QCommandLineParser>
-
 #include <cstdio>
 
 namespace {
 
 const QString Program = QStringLiteral("velmor");
-
-// The parser for what Qt has left of the arguments. Options are read the way
-// Qt reads its own, a single dash starting a whole word, so that "-rv" is one
-// unknown word rather than the letters r and v, of which v would ask for the
-// version.
-struct TParser {
-  QCommandLineParser Parser;
-  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
-  QCommandLineOption Version{{QStringLiteral("v"), QStringLiteral("version")}};
-
-  explicit TParser(const QStringList &arguments) {
-    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    Parser.addOption(Help);
-    Parser.addOption(Version);
-    Parser.parse(arguments);
-  }
-};
 
 QString Usage() {
   return QStringLiteral("Использование: %1 [ПАРАМЕТР]\n"
@@ -53,75 +34,109 @@ TCommandLine Refusal(const QString &what) {
                 QStringLiteral("%1: %2 (справка: %1 --help)\n").arg(Program, what));
 }
 
-} // namespace
+// An option of Qt's own, as the application object and its X11 plugin take
+// it out of the arguments, with one dash or two.
+struct TQtOption {
+  const char *Name;
+  // Followed by its value, the next argument whatever it reads.
+  bool TakesValue;
+  // Also given as "-name=value", which Qt reads for these alone.
+  bool ValueAfterEquals = false;
+};
 
-TCommandLine AnswerBeforeApplication(const QStringList &rawArguments) {
-  // Qt's own options, those of the application object and of its X11
-  // plugin, which Qt takes with one dash or two. These are followed by a value.
-  static const QStringList QtWithValue = {
-      QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
-      QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-      QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
-      QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
-      QStringLiteral("session"),       QStringLiteral("style"),
-      QStringLiteral("stylesheet"),    QStringLiteral("display"),
-      QStringLiteral("geometry"),      QStringLiteral("name"),
-      QStringLiteral("title"),         QStringLiteral("visual"),
-      QStringLiteral("ncols"),         QStringLiteral("cmap")};
-  static const QStringList QtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                                      QStringLiteral("nograb"), QStringLiteral("dograb"),
-                                      QStringLiteral("sync")};
-  for (qsizetype i = 1; i < rawArguments.size(); ++i) {
-    const QString &argument = rawArguments.at(i);
-    if (argument == QStringLiteral("--"))
-      break;
-    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
-      continue;
-    const bool twoDashes = argument.startsWith(QStringLiteral("--"));
-    const QString word = argument.mid(twoDashes ? 2 : 1);
-    const QString name = word.section(QLatin1Char('='), 0, 0);
-    if (name == QStringLiteral("h") || name == QStringLiteral("help"))
-      return Answer(TCommand::cmHelp, Usage());
-    if (name == QStringLiteral("v") || name == QStringLiteral("version"))
-      return Answer(TCommand::cmVersion, VersionLine());
-    if (QtWithValue.contains(name)) {
-      if (!word.contains(QLatin1Char('=')))
-        ++i;
-      continue;
-    }
-    // A word with two dashes that Qt does not know either is a mistake
-    // whatever the display: refused here, so that no display is needed to
-    // say so. With one dash it may be an option of another Qt plugin, which
-    // only the application object knows.
-    if (twoDashes && !QtFlags.contains(name))
-      return Refusal(QStringLiteral("неизвестный параметр «%1»").arg(argument));
-  }
-  return {};
+// Every option is Qt's on any platform: those of X11 (from "display" on)
+// are left alone by the others, where they do no harm. Qt takes "qdebug"
+// and "qdevel" out and does nothing with them.
+constexpr TQtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", true, true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"qdebug", false},
+    {"qdevel", false},
+    {"display", true},
+    {"geometry", true},
+    {"name", true},
+    {"title", true},
+    {"icon", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+const TQtOption *QtOption(const QString &name) {
+  for (const TQtOption &option : QtOptions)
+    if (name == QLatin1String(option.Name))
+      return &option;
+  return nullptr;
 }
 
-TCommandLine ParseArguments(const QStringList &arguments) {
-  const TParser parsed(arguments);
-  if (parsed.Parser.isSet(parsed.Help))
-    return Answer(TCommand::cmHelp, Usage());
-  if (parsed.Parser.isSet(parsed.Version))
-    return Answer(TCommand::cmVersion, VersionLine());
-  const QStringList unknown = parsed.Parser.unknownOptionNames();
-  if (!unknown.isEmpty()) {
-    // Shown as typed, with its dashes.
-    const QString &name = unknown.first();
-    QString typed = QStringLiteral("--") + name;
-    for (const QString &argument : arguments)
-      if (argument == QLatin1Char('-') + name ||
-          argument.startsWith(QLatin1Char('-') + name + QLatin1Char('=')))
-        typed = argument.section(QLatin1Char('='), 0, 0);
-    return Refusal(QStringLiteral("неизвестный параметр «%1»").arg(typed));
+} // namespace
+
+// Options are read the way Qt reads its own, a single dash starting a whole
+// word, so that "-rv" is one unknown word rather than the letters r and v,
+// of which v would ask for the version. "--" ends the options: whatever
+// follows is an argument, which the game takes none of. Help and version
+// are answered whatever else the line holds; otherwise the first mistake,
+// in the order typed, is the one refused.
+TCommandLine ParseCommandLine(const QStringList &rawArguments) {
+  bool help = false, version = false;
+  QString mistake;
+  const auto note = [&mistake](const QString &what) {
+    if (mistake.isEmpty())
+      mistake = what;
+  };
+  bool optionsEnded = false;
+  for (qsizetype i = 1; i < rawArguments.size(); ++i) {
+    const QString &argument = rawArguments.at(i);
+    if (!optionsEnded && argument == QStringLiteral("--")) {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument.size() < 2) {
+      note(QStringLiteral("лишний аргумент «%1»").arg(argument));
+      continue;
+    }
+    const QString word = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+    const bool withValue = word.contains(QLatin1Char('='));
+    const QString name = word.section(QLatin1Char('='), 0, 0);
+    // As typed, dashes and all, without the value.
+    const QString typed = argument.section(QLatin1Char('='), 0, 0);
+    const bool asksHelp = name == QStringLiteral("h") || name == QStringLiteral("help");
+    const bool asksVersion = name == QStringLiteral("v") || name == QStringLiteral("version");
+    const TQtOption *qt = QtOption(name);
+    if (!asksHelp && !asksVersion && !qt) {
+      note(QStringLiteral("неизвестный параметр «%1»").arg(typed));
+    } else if (withValue && !(qt && qt->ValueAfterEquals)) {
+      note(qt && qt->TakesValue
+               ? QStringLiteral("значение параметра «%1» пишется через пробел").arg(typed)
+               : QStringLiteral("параметр «%1» не принимает значения").arg(typed));
+    } else if (qt && qt->TakesValue && !withValue) {
+      if (i + 1 < rawArguments.size())
+        ++i; // the value, Qt's to judge
+      else
+        note(QStringLiteral("параметру «%1» нужно значение").arg(typed));
+    } else {
+      help = help || asksHelp;
+      version = version || asksVersion;
+    }
   }
-  // A value given to an option that takes none, "--version=2".
-  if (!parsed.Parser.errorText().isEmpty())
-    return Refusal(parsed.Parser.errorText());
-  const QStringList extra = parsed.Parser.positionalArguments();
-  if (!extra.isEmpty())
-    return Refusal(QStringLiteral("лишний аргумент «%1»").arg(extra.first()));
+  if (help)
+    return Answer(TCommand::cmHelp, Usage());
+  if (version)
+    return Answer(TCommand::cmVersion, VersionLine());
+  if (!mistake.isEmpty())
+    return Refusal(mistake);
   return {};
 }
 

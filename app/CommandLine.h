@@ -20,15 +20,12 @@ struct TCommandLine {
   int ExitStatus() const { return Command == TCommand::cmRefuse ? 2 : 0; }
 };
 
-// Asked for help or the version, or given a "--word" that neither the game
-// nor Qt knows, the program answers without a display, so this runs on the
-// raw arguments (the program's name first) before the application object
-// exists. Whatever else it cannot judge yet it leaves to ParseArguments.
-TCommandLine AnswerBeforeApplication(const QStringList &rawArguments);
-
-// The arguments as the application object leaves them, Qt's options taken
-// out: anything left over is an option or argument the game does not know.
-TCommandLine ParseArguments(const QStringList &arguments);
+// Judges the whole command line, main()'s raw arguments with the program's
+// name first, before the application object exists: the answer to --help
+// and --version and the refusal of anything else unknown need no display,
+// and read the same with a display or without. Qt's own options, those the
+// application object takes out of the arguments, are let through for it.
+TCommandLine ParseCommandLine(const QStringList &rawArguments);
 
 // main()'s arguments as a list.
 QStringList RawArguments(int argc, char *argv[]);

@@ -16,6 +16,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -96,6 +98,14 @@ bool Catches(qint64 pid, int signal) {
     if (line.startsWith("SigCgt:"))
       return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
   return false;
+}
+
+// Sends the signal to the game while it runs. Once it has ended, its id
+// reads 0, and kill() would send the signal to the test's whole process
+// group, the test included.
+void Send(QProcess &game, int signal) {
+  if (game.state() != QProcess::NotRunning && game.processId() > 0)
+    ::kill(pid_t(game.processId()), signal);
 }
 
 // The game takes the termination signals over as it starts, once its
@@ -452,7 +462,7 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
   }
   QCOMPARE(game.state(), QProcess::Running);
 
-  ::kill(pid_t(game.processId()), signal);
+  Send(game, signal);
   QVERIFY2(game.waitForFinished(WaitLimitMs), "the game did not end on the signal");
   QCOMPARE(game.exitStatus(), QProcess::NormalExit);
   QCOMPARE(game.exitCode(), 0);
@@ -462,76 +472,135 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
 
 void TDesktopTest::commandLineAnswersBeforeAnyGame_data() {
   QTest::addColumn<QStringList>("arguments");
-  QTest::addColumn<int>("exitCode"); // -1: the game starts and is still running
+  // Where the program runs: "none", with no display variable and no
+  // platform asked for, where Qt would look for X11 and find nothing;
+  // "offscreen", Qt's platform that needs no display; "x11", on Xvfb.
+  QTest::addColumn<QStringList>("displays");
+  QTest::addColumn<int>("exitCode"); // -1: the game starts and plays
   QTest::addColumn<QString>("output");
   QTest::addColumn<QString>("complaint");
+  const auto words = [](const char *line) {
+    return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  };
+  const QStringList answered = {QStringLiteral("none"), QStringLiteral("offscreen")};
+  const QStringList everywhere = answered + QStringList{QStringLiteral("x11")};
+  const QStringList played = {QStringLiteral("offscreen"), QStringLiteral("x11")};
   const QString version = QStringLiteral("Вельмор %1\n").arg(QStringLiteral(VELMOR_VERSION));
-  const QStringList offscreen = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
-  // No display is needed to answer: the rows without "-platform" run where
-  // there is none.
-  QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                          << QStringLiteral("--version") << QString();
-  QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("--help")
-                      << QString();
-  QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version
-                             << QString();
+
+  QTest::newRow("--help") << words("--help") << answered << 0 << QStringLiteral("--version")
+                          << QString();
+  QTest::newRow("-h") << words("-h") << answered << 0 << QStringLiteral("-platform") << QString();
+  QTest::newRow("--version") << words("--version") << answered << 0 << version << QString();
   QTest::newRow("-v after Qt's options")
-      << (offscreen + QStringList{QStringLiteral("-reverse"), QStringLiteral("-v")}) << 0 << version
-      << QString();
-  QTest::newRow("unknown --word") << QStringList{QStringLiteral("--bogus")} << 2 << QString()
-                                  << QStringLiteral("«--bogus»");
-  QTest::newRow("unknown -word") << (offscreen + QStringList{QStringLiteral("-bogus")}) << 2
-                                 << QString() << QStringLiteral("«-bogus»");
-  QTest::newRow("an argument") << (offscreen + QStringList{QStringLiteral("island.txt")}) << 2
-                               << QString() << QStringLiteral("«island.txt»");
-  QTest::newRow("Qt's own options play")
-      << (offscreen + QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
-                                  QStringLiteral("--reverse")})
-      << -1 << QString() << QString();
+      << words("-style fusion -reverse -v") << answered << 0 << version << QString();
+  QTest::newRow("--help among mistakes")
+      << words("-x extra_arg --help") << answered << 0 << QStringLiteral("--help") << QString();
+
+  const auto refused = [&](const char *row, const char *line, const char *complaint) {
+    QTest::newRow(row) << words(line) << everywhere << 2 << QString()
+                       << QString::fromUtf8(complaint);
+  };
+  refused("-x", "-x", "неизвестный параметр «-x»");
+  refused("unknown --word", "--bogus=1", "неизвестный параметр «--bogus»");
+  refused("one dash, one word", "-rv", "неизвестный параметр «-rv»");
+  refused("a stray argument", "extra_arg", "лишний аргумент «extra_arg»");
+  refused("Qt's option, then a stray argument", "-style fusion extra_arg",
+          "лишний аргумент «extra_arg»");
+  refused("X11's option, then a stray argument", "-geometry 640x480 island.txt",
+          "лишний аргумент «island.txt»");
+  refused("Qt's option with a bad value, then a stray argument", "-style nonesuch extra_arg",
+          "лишний аргумент «extra_arg»");
+  refused("after --, no option", "-- -style fusion", "лишний аргумент «-style»");
+  refused("Qt's option without its value", "-reverse -style", "параметру «-style» нужно значение");
+  refused("Qt's option with =", "-platform=offscreen",
+          "значение параметра «-platform» пишется через пробел");
+  refused("a value where none is taken", "--version=2",
+          "параметр «--version» не принимает значения");
+
+  QTest::newRow("Qt's own options")
+      << words("-style=fusion --reverse -widgetcount") << played << -1 << QString() << QString();
+  QTest::newRow("Qt's option with a bad value")
+      << words("-style nonesuch") << played << -1 << QString() << QString();
+  // The display named on the command line, with no variable naming it.
+  QTest::newRow("X11's own options")
+      << words("-display %display -geometry 640x480 -name velmor -nograb")
+      << QStringList{QStringLiteral("x11")} << -1 << QString() << QString();
 }
 
-// Help and version go to standard output; a refusal is one line on standard
-// error and a failing status, and no game starts.
+// Help and version go to standard output; a refusal is one line of the
+// program's own on standard error and a failing status, and no game starts.
+// Neither needs a display, and either reads the same, byte for byte, with
+// one or without.
 void TDesktopTest::commandLineAnswersBeforeAnyGame() {
   QFETCH(QStringList, arguments);
+  QFETCH(QStringList, displays);
   QFETCH(int, exitCode);
   QFETCH(QString, output);
   QFETCH(QString, complaint);
-  QProcessEnvironment environment = ToolEnvironment();
-  for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QString::fromLatin1(variable));
-  QProcess game;
-  game.setProcessEnvironment(environment);
-  game.start(Installed(Program), arguments);
-  QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
-  if (exitCode == -1) {
-    QVERIFY2(WaitUntilCatches(game, SIGTERM), game.readAllStandardError().constData());
-    ::kill(pid_t(game.processId()), SIGTERM);
-    QVERIFY(game.waitForFinished(WaitLimitMs));
-    QCOMPARE(game.exitCode(), 0);
-    return;
-  }
-  QVERIFY2(game.waitForFinished(WaitLimitMs), "the program went on to a game");
-  const QString out = QString::fromUtf8(game.readAllStandardOutput());
-  // Qt may warn on standard error about its runtime folder; the refusal is
-  // the program's own line.
-  QStringList errors;
-  for (const QString &line :
-       QString::fromUtf8(game.readAllStandardError()).split(QLatin1Char('\n')))
-    if (line.startsWith(QStringLiteral("velmor:")))
-      errors << line;
-  QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-  QCOMPARE(game.exitCode(), exitCode);
-  if (complaint.isEmpty()) {
-    QVERIFY(errors.isEmpty());
-    if (output.endsWith(QLatin1Char('\n')))
-      QCOMPARE(out, output);
-    else
-      QVERIFY2(out.contains(output), qPrintable(out));
-  } else {
-    QVERIFY(out.isEmpty());
-    QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(complaint), qPrintable(errors.first()));
+  std::optional<std::pair<QString, QString>> first;
+  for (const QString &display : displays) {
+    QProcessEnvironment environment = ToolEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      environment.remove(QString::fromLatin1(variable));
+    QStringList typed = arguments;
+    if (display == QStringLiteral("offscreen")) {
+      environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
+    } else if (display == QStringLiteral("x11")) {
+      QVERIFY2(StartXvfb(), "Xvfb did not start");
+      if (const qsizetype named = typed.indexOf(QStringLiteral("%display")); named >= 0)
+        typed[named] = FDisplay;
+      else
+        environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+    }
+    const QString where = display + QStringLiteral(": ");
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(Installed(Program), typed);
+    QVERIFY2(game.waitForStarted(), qPrintable(where + game.errorString()));
+    if (exitCode == -1) {
+      // Up once its window shows, or offscreen once it has taken the signal
+      // over; a game that ends first was refused.
+      const bool started = display == QStringLiteral("x11")
+                               ? QTest::qWaitFor(
+                                     [&] {
+                                       return game.state() != QProcess::Running ||
+                                              !ViewableWindows(MainWindowTitle).isEmpty();
+                                     },
+                                     WaitLimitMs) &&
+                                     game.state() == QProcess::Running
+                               : WaitUntilCatches(game, SIGTERM);
+      Send(game, SIGTERM);
+      game.waitForFinished(WaitLimitMs);
+      const QString errors = QString::fromUtf8(game.readAllStandardError());
+      QVERIFY2(started, qPrintable(where + QStringLiteral("no game: ") + errors));
+      QVERIFY2(!errors.contains(QStringLiteral("velmor:")), qPrintable(where + errors));
+      QCOMPARE(game.state(), QProcess::NotRunning);
+      QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(game.exitCode(), 0);
+      if (display == QStringLiteral("x11"))
+        QVERIFY(WaitForWindow(MainWindowTitle, false));
+      continue;
+    }
+    QVERIFY2(game.waitForFinished(WaitLimitMs),
+             qPrintable(where + "the program went on to a game"));
+    const QString out = QString::fromUtf8(game.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(game.readAllStandardError());
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == exitCode,
+             qPrintable(where + QStringLiteral("status %1: ").arg(game.exitCode()) + errors));
+    if (complaint.isEmpty()) {
+      QVERIFY2(errors.isEmpty(), qPrintable(where + errors));
+      QVERIFY2(output.endsWith(QLatin1Char('\n')) ? out == output : out.contains(output),
+               qPrintable(where + out));
+    } else {
+      QVERIFY2(out.isEmpty(), qPrintable(where + out));
+      QVERIFY2(errors.startsWith(QStringLiteral("velmor: ")) &&
+                   errors.count(QLatin1Char('\n')) == 1 && errors.endsWith(QLatin1Char('\n')) &&
+                   errors.contains(complaint),
+               qPrintable(where + errors));
+    }
+    if (!first)
+      first.emplace(out, errors);
+    QVERIFY2(first == std::make_pair(out, errors), qPrintable(where + errors + out));
   }
 }
 
@@ -566,7 +635,7 @@ void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
     QCOMPARE(wmClass.Output.trimmed(),
              QStringLiteral("WM_CLASS(STRING) = \"velmor\", \"%1\"").arg(entryClass));
   }
-  ::kill(pid_t(game.processId()), SIGTERM);
+  Send(game, SIGTERM);
   QVERIFY(game.waitForFinished(WaitLimitMs));
 }
 
@@ -603,7 +672,7 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
   game.start(Installed(Program), {});
   QVERIFY2(game.waitForStarted(), qPrintable(game.errorString()));
   const auto stopGame = qScopeGuard([&] {
-    ::kill(pid_t(game.processId()), SIGTERM);
+    Send(game, SIGTERM);
     game.waitForFinished(WaitLimitMs);
   });
   QVERIFY2(WaitForWindow(MainWindowTitle, true), "the main window did not show");
