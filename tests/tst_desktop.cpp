@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -153,7 +154,7 @@ private slots:
   void installedGameStartsAndQuitsCleanlyOnSignal();
   void commandLineAnswersBeforeAnyGame_data();
   void commandLineAnswersBeforeAnyGame();
-  void windowsCarryTheDesktopEntrysClassOnX11();
+  void windowsCarryTheEntrysClassAndIconOnX11();
   void windowsAreCentredWithTheirFramesUnderAWindowManager();
 };
 
@@ -607,7 +608,9 @@ void TDesktopTest::commandLineAnswersBeforeAnyGame() {
 // Window managers and task bars match a window to its desktop entry by the
 // class in WM_CLASS, a Latin-1 property: the entry's StartupWMClass must be
 // that class exactly, in ASCII, for the main window and the messages alike.
-void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
+// They show the window by the icon in its _NET_WM_ICON: the game's, every
+// size of it, on both windows from the moment the welcome message is up.
+void TDesktopTest::windowsCarryTheEntrysClassAndIconOnX11() {
   const auto keys =
       DesktopEntryKeys(Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId)));
   const QString entryClass = keys.value(QStringLiteral("StartupWMClass"));
@@ -634,9 +637,45 @@ void TDesktopTest::windowsCarryTheDesktopEntrysClassOnX11() {
     // WM_CLASS(STRING) = "instance", "class"
     QCOMPARE(wmClass.Output.trimmed(),
              QStringLiteral("WM_CLASS(STRING) = \"velmor\", \"%1\"").arg(entryClass));
+    // As numbers: width, height and that many ARGB pixels, picture after
+    // picture, all of them (xprop reads 250,000 bytes of a property unless
+    // told otherwise).
+    const TRun icon = Run(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id, QStringLiteral("-len"),
+         QStringLiteral("16777216"), QStringLiteral("-notype"), QStringLiteral("-f"),
+         QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON")});
+    QStringList wrong;
+    const QStringList numbers = icon.Output.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    QList<int> sizes;
+    for (qsizetype at = 0; at + 2 <= numbers.size();) {
+      const int width = numbers[at].trimmed().toInt(), height = numbers[at + 1].trimmed().toInt();
+      at += 2;
+      if (width <= 0 || height <= 0 || at + qsizetype(width) * height > numbers.size()) {
+        wrong << QStringLiteral("a broken picture");
+        break;
+      }
+      QImage sent(width, height, QImage::Format_ARGB32);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          sent.setPixel(x, y, numbers[at++].trimmed().toUInt());
+      const QImage drawn(Installed(IconPath(width)));
+      const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+      if (sent.convertToFormat(premultiplied) != drawn.convertToFormat(premultiplied))
+        wrong << QStringLiteral("%1x%2").arg(width).arg(height);
+      sizes << width;
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QList<int> expected = IconSizes;
+    std::sort(expected.begin(), expected.end());
+    QVERIFY2(wrong.isEmpty() && sizes == expected,
+             qPrintable(id + QStringLiteral(": ") + wrong.join(QStringLiteral(", ")) +
+                        icon.Output.left(200)));
   }
   Send(game, SIGTERM);
   QVERIFY(game.waitForFinished(WaitLimitMs));
+  // Gone before the next test counts the windows on the display.
+  QVERIFY(WaitForWindow(MainWindowTitle, false));
 }
 
 // Under a window manager, which adds a title bar and borders, the window and

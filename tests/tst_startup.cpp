@@ -12,13 +12,37 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <csignal>
+
+namespace {
+
+// How an icon differs from the game's: each of its sizes must be the picture
+// drawn for that size, pixel for pixel. Empty when it is the game's icon.
+QString IconMismatch(const QIcon &icon) {
+  if (icon.isNull())
+    return QStringLiteral("no icon");
+  QStringList wrong;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString picture = size == 32
+                                ? QStringLiteral(":/resources/velmor.png")
+                                : QStringLiteral(":/resources/icons/velmor-%1.png").arg(size);
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    if (icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(premultiplied) !=
+        QImage(picture).convertToFormat(premultiplied))
+      wrong << QString::number(size);
+  }
+  return wrong.isEmpty() ? QString() : QStringLiteral("not the picture at ") + wrong.join(u',');
+}
+
+} // namespace
 
 class TStartupTest : public QObject {
   Q_OBJECT
@@ -71,6 +95,36 @@ private slots:
     QCOMPARE(game.Dialogs.Take(), QStringList{"Info: " + Texts::Welcome()});
     QCOMPARE(seen, QStringList{QStringLiteral("shown")});
     QVERIFY(!game.Startup->Finished());
+  }
+
+  // The welcome message is the first thing the player sees, over the main
+  // window: a task bar, a window switcher or a title bar shows both windows
+  // with the game's icon from that moment, as the windows themselves say and
+  // as their native windows hand it to the window system (on X11, the
+  // _NET_WM_ICON property).
+  void windowsCarryTheIconWhileTheWelcomeIsUp() {
+    QStringList seen;
+    WhenOpen<QMessageBox>([&seen](QMessageBox *box) {
+      QWidget *main = nullptr;
+      for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TMainForm *>(widget))
+          main = widget;
+      for (QWidget *window : {main, static_cast<QWidget *>(box)}) {
+        if (!window || !window->windowHandle()) {
+          seen << QStringLiteral("a window is missing");
+          continue;
+        }
+        const QString name = window == box ? QStringLiteral("message") : QStringLiteral("main");
+        seen << name + QStringLiteral(": ") + IconMismatch(window->windowIcon())
+             << name + QStringLiteral(" native: ") + IconMismatch(window->windowHandle()->icon());
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    TStartup startup(*qApp);
+    QCOMPARE(seen, (QStringList{QStringLiteral("main: "), QStringLiteral("main native: "),
+                                QStringLiteral("message: "), QStringLiteral("message native: ")}));
+    // Once the message is gone, every later window has it from the application.
+    QCOMPARE(IconMismatch(QApplication::windowIcon()), QString());
   }
 
   // "?" shows the About box made at start-up, a hidden child of the main
