@@ -14,10 +14,12 @@ QMargins FrameMargins(const QWidget &window) {
           frame.bottom() - inside.bottom()};
 }
 
-// A window manager frames a new window within a few milliseconds; after half
-// a second there is none.
+// A window manager frames a new window within a few milliseconds on an idle
+// machine, and far later on a busy one; without a window manager there is no
+// frame at all. The watch ends as soon as the frame is known, and after five
+// seconds without one.
 constexpr int CheckInterval = 10;
-constexpr int Checks = 50;
+constexpr int WatchMs = 5000;
 
 } // namespace
 
@@ -50,16 +52,22 @@ void TScreenCentre::Centre() {
   if (!Screen())
     return;
   FWindow.move(PlacedFrame().topLeft()); // a window's position is its frame's
-  FChecks = 0;
+  FSize = FWindow.size();
+  FDeadline.setRemainingTime(WatchMs);
   FWatch.start();
 }
 
 void TScreenCentre::CheckFrame() {
-  if (++FChecks >= Checks || !FWindow.isVisible() || !Screen()) {
+  if (FDeadline.hasExpired() || !FWindow.isVisible() || !Screen()) {
     FWatch.stop();
     return;
   }
-  if (FrameMargins(FWindow).isNull())
+  // While the manager takes the window over, Qt may for a moment report a
+  // size from before the window was shown (on X11, 640 x 480, what a new
+  // window is made with): placed by that, the window would end up off the
+  // middle once its own size is back. It is placed by the size it was
+  // centred with.
+  if (FrameMargins(FWindow).isNull() || FWindow.size() != FSize)
     return;
   FWatch.stop();
   const QRect placed = PlacedFrame();

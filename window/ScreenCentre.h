@@ -1,8 +1,10 @@
 // Keeps a window's frame, title bar included, in the middle of its screen.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 
 class QScreen;
@@ -13,8 +15,8 @@ class QWidget;
 // Centre() from its showEvent, once its size is known: the window goes where
 // its frame would be centred, with the frame of an already framed window (the
 // main window) as the estimate. The manager frames the window only after it
-// is mapped; as soon as its own frame is known, a window that came out off
-// the middle is moved once more.
+// is mapped; as soon as its own frame is known, around the window at its own
+// size, a window that came out off the middle is moved once more.
 class TScreenCentre : public QObject {
 public:
   enum TPlace {
@@ -39,5 +41,6 @@ private:
   QPointer<QWidget> FScreenOf;
   TPlace FPlace;
   QTimer FWatch;
-  int FChecks = 0;
+  QDeadlineTimer FDeadline;
+  QSize FSize; // the window's own size, as it was centred
 };
