@@ -364,11 +364,15 @@ bool TDesktopTest::StartXvfb() {
   if (FXvfb.state() == QProcess::Running)
     return true;
   // With -displayfd the server picks a free display itself and writes its
-  // number to our end of the pipe once it accepts clients.
+  // number to our end of the pipe once it accepts clients. Without -noreset
+  // it resets itself each time its last client leaves, and the tests' clients
+  // come and go all the time (xwininfo, xprop, the game): on a busy machine
+  // one that connected during a reset was turned away ("could not connect to
+  // display").
   FXvfb.start(QStringLiteral("Xvfb"),
-              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-               QStringLiteral("1024x768x24")});
+              {QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+               QStringLiteral("0"), QStringLiteral("1024x768x24")});
   if (!FXvfb.waitForStarted())
     return false;
   QByteArray number;
@@ -483,19 +487,19 @@ void TDesktopTest::commandLineAnswersBeforeAnyGame_data() {
   const auto words = [](const char *line) {
     return QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   };
-  const QStringList answered = {QStringLiteral("none"), QStringLiteral("offscreen")};
-  const QStringList everywhere = answered + QStringList{QStringLiteral("x11")};
+  const QStringList everywhere = {QStringLiteral("none"), QStringLiteral("offscreen"),
+                                  QStringLiteral("x11")};
   const QStringList played = {QStringLiteral("offscreen"), QStringLiteral("x11")};
   const QString version = QStringLiteral("Вельмор %1\n").arg(QStringLiteral(VELMOR_VERSION));
 
-  QTest::newRow("--help") << words("--help") << answered << 0 << QStringLiteral("--version")
+  QTest::newRow("--help") << words("--help") << everywhere << 0 << QStringLiteral("--version")
                           << QString();
-  QTest::newRow("-h") << words("-h") << answered << 0 << QStringLiteral("-platform") << QString();
-  QTest::newRow("--version") << words("--version") << answered << 0 << version << QString();
+  QTest::newRow("-h") << words("-h") << everywhere << 0 << QStringLiteral("-platform") << QString();
+  QTest::newRow("--version") << words("--version") << everywhere << 0 << version << QString();
   QTest::newRow("-v after Qt's options")
-      << words("-style fusion -reverse -v") << answered << 0 << version << QString();
+      << words("-style fusion -reverse -v") << everywhere << 0 << version << QString();
   QTest::newRow("--help among mistakes")
-      << words("-x extra_arg --help") << answered << 0 << QStringLiteral("--help") << QString();
+      << words("-x extra_arg --help") << everywhere << 0 << QStringLiteral("--help") << QString();
 
   const auto refused = [&](const char *row, const char *line, const char *complaint) {
     QTest::newRow(row) << words(line) << everywhere << 2 << QString()
@@ -696,14 +700,17 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
       manager.kill();
   });
   // openbox announces itself on the root window once it manages windows.
-  QVERIFY(QTest::qWaitFor(
-      [&] {
-        return Run(QStringLiteral("xprop"),
-                   {QStringLiteral("-display"), FDisplay, QStringLiteral("-root"),
-                    QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-            .Output.contains(QStringLiteral("window id"));
-      },
-      WaitLimitMs));
+  const auto announced = [&] {
+    return Run(QStringLiteral("xprop"),
+               {QStringLiteral("-display"), FDisplay, QStringLiteral("-root"),
+                QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .Output.contains(QStringLiteral("window id"));
+  };
+  (void)QTest::qWaitFor([&] { return manager.state() != QProcess::Running || announced(); },
+                        WaitLimitMs);
+  QVERIFY2(manager.state() == QProcess::Running && announced(),
+           qPrintable(QStringLiteral("openbox did not announce itself: ") +
+                      QString::fromUtf8(manager.readAllStandardError())));
 
   QProcess game;
   game.setProcessEnvironment(environment);
