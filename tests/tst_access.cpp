@@ -1,6 +1,7 @@
 // The game for a screen reader and a keyboard player: what the accessibility
-// tree says of every field and group, the keys on the task buttons, the Tab
-// chain, and where the focus is after each kind of dialog.
+// tree says of every field and group, what a screen reader's review of the
+// window meets, the keys on the task buttons, the Tab chain, and where the
+// focus is after each kind of dialog.
 #include "About.h"
 #include "IslandFields.h"
 #include "KeyedDialogs.h"
@@ -12,12 +13,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,16 @@ QStringList LabelledBy(QObject *object) {
     if (qobject_cast<QLabel *>(label->object()))
       labels << label->object()->objectName();
   return labels;
+}
+
+// Every interface under `root`, the root first, as a screen reader walks
+// the tree.
+std::vector<QAccessibleInterface *> Tree(QAccessibleInterface *root) {
+  std::vector<QAccessibleInterface *> all{root};
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (int c = 0; c < all[i]->childCount(); ++c)
+      all.push_back(all[i]->child(c));
+  return all;
 }
 
 // A game well on its way: every project finished, the well and the tackle in
@@ -242,7 +255,12 @@ private slots:
     QCOMPARE(button->text(QAccessible::Name), name);
     QAccessibleInterface *box = button->parent();
     QVERIFY(box);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A filler there, which Debian 13's screen reader says once (see MainAccess.cpp).
+    QCOMPARE(box->role(), QAccessible::Client);
+#else
     QCOMPARE(box->role(), QAccessible::Grouping);
+#endif
     QCOMPARE(box->text(QAccessible::Name), group);
     QCOMPARE(state(), atStart);
 
@@ -300,6 +318,66 @@ private slots:
     QCOMPARE(Name(widget), name);
     QCOMPARE(Accessible(widget)->text(QAccessible::Description), description);
     QCOMPARE(LabelledBy(widget), label.isEmpty() ? QStringList() : QStringList{label});
+  }
+
+  // What a screen reader's review of the window meets, in a new game and with
+  // every project finished: no object that only draws lines (a leaf that is a
+  // container, said as an empty frame) and none without room that says it
+  // is seen; no radio button labelled by the group around it, whose name the
+  // reader says already; and every number field shown has one label, which
+  // stands on its row, before it.
+  void reviewIsClean_data() {
+    QTest::addColumn<bool>("later");
+    QTest::newRow("new game") << false;
+    QTest::newRow("projects finished") << true;
+  }
+  void reviewIsClean() {
+    QFETCH(bool, later);
+    TGame game;
+    if (later)
+      Finished(game);
+    QVERIFY(QTest::qWaitForWindowExposed(&game.Form));
+    const std::vector<QAccessibleInterface *> tree = Tree(Accessible(&game.Form));
+    const auto here = [](QAccessibleInterface *iface) {
+      return iface->object() ? iface->object()->objectName() : iface->text(QAccessible::Name);
+    };
+    QStringList frames, unseen, labelledByGroup, fields;
+    for (QAccessibleInterface *iface : tree) {
+      const QAccessible::Role role = iface->role();
+      if (iface->childCount() == 0 &&
+          (role == QAccessible::Border || role == QAccessible::Grouping ||
+           role == QAccessible::Client || role == QAccessible::Pane))
+        frames << here(iface);
+      if (!iface->state().invisible && iface->rect().isEmpty())
+        unseen << here(iface);
+      if (role == QAccessible::RadioButton)
+        for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+          if (label == iface->parent())
+            labelledByGroup << here(iface);
+      if (role != QAccessible::EditableText || iface->state().invisible)
+        continue;
+      QStringList labels;
+      for (QAccessibleInterface *label : tree)
+        for (const auto &[target, relation] : label->relations(QAccessible::Labelled))
+          if (target == iface && label->role() == QAccessible::StaticText) {
+            const QRect row = iface->rect(), place = label->rect();
+            labels << label->text(QAccessible::Name);
+            if (place.top() != row.top() || place.height() != row.height() ||
+                place.left() >= row.left())
+              labels.last() += " off the row";
+          }
+      fields << here(iface) + ": " + labels.join(" / ");
+    }
+    QCOMPARE(frames, QStringList());
+    QCOMPARE(unseen, QStringList());
+    QCOMPARE(labelledByGroup, QStringList());
+    QStringList expected;
+    for (QLineEdit *edit : game.Get("Panel1")->findChildren<QLineEdit *>())
+      if (edit->isVisible())
+        expected << edit->objectName() + ": " + Name(edit);
+    fields.sort();
+    expected.sort();
+    QCOMPARE(fields, expected);
   }
 
   // Nothing that says it can take the focus, in the window or in the About

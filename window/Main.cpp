@@ -25,6 +25,8 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     FDialogs = FOwnDialogs.get();
   }
 
+  // A screen reader reads the window's controls through objects of their own.
+  InstallMainWindowAccess();
   setFont(GameFont());
   ui->setupUi(this);
   // The group boxes repaint beneath their fields every day; their style

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Island.h"
+#include "MainAccess.h"
 #include "ScreenCentre.h"
 
 #include <QMainWindow>
