@@ -1,7 +1,7 @@
 // The game for a screen reader and a keyboard player: what the accessibility
-// tree says of every field and group, what a screen reader's review of the
-// window meets, the keys on the task buttons, the Tab chain, and where the
-// focus is after each kind of dialog.
+// tree says of every field and group, what the screen reader is told after a
+// day, what its review of the window meets, the keys on the task buttons, the
+// Tab chain, and where the focus is after each kind of dialog.
 #include "About.h"
 #include "IslandFields.h"
 #include "KeyedDialogs.h"
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +56,67 @@ std::vector<QAccessibleInterface *> Tree(QAccessibleInterface *root) {
       all.push_back(all[i]->child(c));
   return all;
 }
+
+// What the window says to a screen reader beyond the control with the focus,
+// message by message, each as the screen reader gets it: on Qt 6.8 the
+// announcement events, which Qt passes on to an update handler of the tests'
+// own; before it, the notification that the screen reader reads as it
+// appears, whose show event Qt passes on only while a screen reader listens.
+class TListener {
+public:
+  explicit TListener(const TMainForm &form) {
+    Heard().clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(Hear);
+#endif
+    QObject::connect(&form.Announcer(), &TAnnouncer::Said, &FContext,
+                     [this, &form](const QString &message) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                       Q_UNUSED(form);
+                       FSaid << message;
+#else
+                       // The notification, read as it appears.
+                       QAccessibleInterface *note = QAccessible::queryAccessibleInterface(
+                           const_cast<TAnnouncer *>(&form.Announcer()));
+                       QVERIFY(note && note->role() == QAccessible::Notification);
+                       QVERIFY(note->parent() && note->parent()->object() == &form);
+                       Heard() << note->text(QAccessible::Name);
+                       FSaid << message;
+#endif
+                     });
+  }
+  ~TListener() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(nullptr);
+#endif
+  }
+  TListener(const TListener &) = delete;
+  TListener &operator=(const TListener &) = delete;
+
+  // What the screen reader got since the last call; the window's own record
+  // of what it said must agree with it.
+  QStringList Take() {
+    const QStringList heard = std::exchange(Heard(), {});
+    if (heard != std::exchange(FSaid, {}))
+      return heard + QStringList{"(said otherwise)"};
+    return heard;
+  }
+
+private:
+  static QStringList &Heard() {
+    static QStringList heard;
+    return heard;
+  }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  static void Hear(QAccessibleEvent *event) {
+    if (event->type() == QAccessible::Announcement)
+      Heard() << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+  }
+#endif
+
+  QObject FContext;
+  QStringList FSaid;
+};
 
 // A game well on its way: every project finished, the well and the tackle in
 // use and the tackle worn, so that every pair hidden at the start is shown
@@ -318,6 +380,105 @@ private slots:
     QCOMPARE(Name(widget), name);
     QCOMPARE(Accessible(widget)->text(QAccessible::Description), description);
     QCOMPARE(LabelledBy(widget), label.isEmpty() ? QStringList() : QStringList{label});
+  }
+
+  // After a day the screen reader is told, once, the new day and exactly the
+  // fields whose numbers the day changed on the panel, by their labels'
+  // words, in reading order; fields that came into view or vanished are told
+  // too, with the number they show. What the panel already showed is not
+  // told again, whatever the island went through in between: "unseen"
+  // changes the island behind the panel, so that a day can end on numbers
+  // the panel showed already.
+  void eachDayIsHeard_data() {
+    QTest::addColumn<QString>("shown"); // the island, as the panel shows it
+    QTest::addColumn<QString>("unseen");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("heard");
+    const QString midGame = "Day=5 Water=3 Food=2 HutLife=3 PlainLife=5";
+    const QString lastDigging = midGame + " WellDigDaysLeft=1";
+    const QString lastFishing = midGame + " TackleDaysLeft=0 TackleMade=1 TackleUsesLeft=1";
+    const QString lastBuilding = midGame + " FarmDaysLeft=1";
+    QTest::newRow("the first day: water fetched, no food to lose")
+        << ""
+        << "" << 2
+        << "День 2, Запасов воды 4, Жилье протянет без ремонта 5, Одежда протянет без ремонта 9";
+    QTest::newRow("several fields")
+        << midGame << "" << 3
+        << "День 6, Запасов воды 2, Запасов еды 4, Жилье протянет без ремонта 2, Одежда "
+           "протянет без ремонта 4";
+    QTest::newRow("one field") << midGame << "Water=4 HutLife=4 PlainLife=6" << 3
+                               << "День 6, Запасов еды 4";
+    QTest::newRow("none but the day")
+        << midGame << "Water=4 Food=0 HutLife=4 PlainLife=6" << 3 << "День 6";
+    QTest::newRow("the well dug: its days appear, the digging vanishes")
+        << lastDigging << "" << 5
+        << "День 6, Запасов воды 2, Колодец рыть еще 0, Колодца хватит на 20, Запасов еды 1, "
+           "Жилье протянет без ремонта 2, Одежда протянет без ремонта 4";
+    QTest::newRow("the tackle worn out: its repair appears")
+        << lastFishing << "" << 11
+        << "День 6, Запасов воды 2, Запасов еды 6, Снастями можно пользоваться еще 0, Снасти "
+           "будут исправны через 7, Жилье протянет без ремонта 2, Одежда протянет без ремонта 4";
+    QTest::newRow("the farm built: its countdown vanishes")
+        << lastBuilding << "" << 13
+        << "День 6, Запасов воды 2, Запасов еды 1, Ферму строить еще 0, Жилье протянет без "
+           "ремонта 2, Одежда протянет без ремонта 4";
+  }
+  void eachDayIsHeard() {
+    QFETCH(QString, shown);
+    QFETCH(QString, unseen);
+    QFETCH(int, button);
+    QFETCH(QString, heard);
+    TGame game;
+    Apply(game.Form.Island(), shown);
+    game.Form.ShowState();
+    Apply(game.Form.Island(), unseen);
+    game.Dialogs.Take();
+    QWidget *focus = QApplication::focusWidget();
+    TListener listener(game.Form);
+    QVERIFY(game.Press(button));
+    QCOMPARE(listener.Take(), QStringList{heard});
+    QCOMPARE(game.Dialogs.Take(), QStringList());
+    QCOMPARE(QApplication::focusWidget(), focus);
+  }
+
+  // Nothing but a day is told: not a radio choice, which the radio button
+  // says itself, nor a new game, nor the day of a death or a win, whose
+  // message boxes speak for themselves.
+  void onlyADayIsHeard_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("dialogs");
+    QTest::newRow("a radio choice") << "radio" << 0;
+    QTest::newRow("a new game") << "new game" << 2;
+    QTest::newRow("a death") << "death" << 3;
+    QTest::newRow("a win") << "win" << 4;
+  }
+  void onlyADayIsHeard() {
+    QFETCH(QString, what);
+    QFETCH(int, dialogs);
+    TGame game;
+    TIsland &island = game.Form.Island();
+    game.Provision();
+    game.Dialogs.Take();
+    TListener listener(game.Form);
+    if (what == "radio") {
+      island.DugoutDaysLeft = 0;
+      game.Form.ShowState();
+      game.Get<QRadioButton>("RadioButton2")->click();
+      QCOMPARE(island.Dwelling, dwDugout);
+    } else if (what == "new game") {
+      game.Dialogs.Answers = {true};
+      game.Form.N2Click();
+    } else if (what == "death") {
+      island.Water = 0;
+      game.Dialogs.Answers = {true};
+      QVERIFY(game.Press(3));
+    } else {
+      island.BoatDaysLeft = 1;
+      game.Dialogs.Answers = {false, true}; // no diary saved, once more to the island
+      QVERIFY(game.Press(1));
+    }
+    QCOMPARE(game.Dialogs.Take().size(), dialogs);
+    QCOMPARE(listener.Take(), QStringList());
   }
 
   // What a screen reader's review of the window meets, in a new game and with

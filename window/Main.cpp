@@ -57,6 +57,21 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
   for (QFrame *bevel : {ui->Bevel1, ui->Bevel2, ui->Bevel3, ui->Bevel4, ui->Bevel5})
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+  // Each status field is told by its label's words: the label's text without
+  // the colon that joins it to the field; the day and the boat by their own
+  // names.
+  for (QLineEdit *field : {ui->Edit1, ui->Edit14, ui->Edit2, ui->Edit7, ui->Edit15, ui->Edit3,
+                           ui->Edit13, ui->Edit16, ui->Edit17, ui->Edit12, ui->Edit11, ui->Edit9,
+                           ui->Edit4, ui->Edit6, ui->Edit5, ui->Edit8, ui->Edit10}) {
+    QString caption = field->accessibleName();
+    for (const QLabel *label : field->parentWidget()->findChildren<QLabel *>())
+      if (label->buddy() == field)
+        caption = label->text();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
+      caption.chop(1);
+    FStatusFields.emplace_back(field, caption);
+  }
+
   const QList<QAction *> gameItems = ui->N1->actions();
   for (QAction *item : gameItems)
     if (item->isSeparator())
@@ -216,7 +231,23 @@ void TMainForm::FormCreate() {
 void TMainForm::BitBtnClick(TAction action) {
   // The display follows through OnChanged; deaths and the win come through
   // the hooks, each answered before the day's remaining checks run.
-  FIsland.PerformAction(action);
+  const TPanelReading before = ReadPanel();
+  FDayOutcome = false;
+  if (!FIsland.PerformAction(action))
+    return;
+  // The screen reader hears what the day changed on the panel, without the
+  // focus leaving the button. A death or a win is told by its own messages,
+  // and the day it ended has given way to a new game or to the end.
+  if (!FDayOutcome && !FTerminating)
+    FAnnouncer.Say(DayNews(before, ReadPanel()));
+}
+
+TPanelReading TMainForm::ReadPanel() const {
+  TPanelReading panel;
+  panel.reserve(FStatusFields.size());
+  for (const auto &[field, caption] : FStatusFields)
+    panel.push_back({caption, !field->isHidden(), field->text()});
+  return panel;
 }
 
 void TMainForm::rbUpDate() {
@@ -260,6 +291,7 @@ void TMainForm::About() {
 }
 
 void TMainForm::Die(TDeathCause cause) {
+  FDayOutcome = true;
   if (FTerminating)
     return;
   switch (cause) {
@@ -290,6 +322,7 @@ void TMainForm::Die(TDeathCause cause) {
 }
 
 void TMainForm::Win() {
+  FDayOutcome = true;
   if (FTerminating)
     return;
   // The day has already moved past the day the boat was finished, so the

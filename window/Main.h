@@ -16,6 +16,7 @@
 namespace Ui {
 class TMainForm;
 }
+class QLineEdit;
 class QPushButton;
 class TAboutBox;
 class TDialogs;
@@ -39,6 +40,9 @@ public:
 
   TIsland &Island() { return FIsland; }
   const TIsland &Island() const { return FIsland; }
+
+  // What the window says to a screen reader beyond the control in focus.
+  const TAnnouncer &Announcer() const { return FAnnouncer; }
 
   // Whether the player has asked to leave; the program ends as soon as
   // control is back in the event loop.
@@ -83,6 +87,8 @@ private:
   static bool TakesFocus(const QWidget *widget);
   void RequestTermination();
   void ShowDiary();
+  // The status fields as the panel shows them now.
+  TPanelReading ReadPanel() const;
 
   std::unique_ptr<Ui::TMainForm> ui;
   std::unique_ptr<TDialogs> FOwnDialogs;
@@ -92,9 +98,14 @@ private:
   std::unique_ptr<TDiaryModel> FDiaryRows;
   TAboutBox *FAboutBox = nullptr;
   std::vector<std::pair<QPushButton *, TAction>> FTaskButtons;
+  // Every status field with its label's words, in the panel's reading order.
+  std::vector<std::pair<QLineEdit *, QString>> FStatusFields;
   QString FLastSavePath;
   // The last of the window's controls to have had the focus.
   QPointer<QWidget> FLastFocus;
   bool FTerminating = false;
+  // Whether the day being played ended in a death or a win.
+  bool FDayOutcome = false;
   TScreenCentre FCentre{*this};
+  TAnnouncer FAnnouncer{*this};
 };

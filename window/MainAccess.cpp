@@ -1,5 +1,5 @@
-// The main window as a screen reader finds it: what its review of the window
-// reads.
+// The main window as a screen reader finds it: what it is told after each
+// day, and what its review of the window reads.
 #include "MainAccess.h"
 
 #include "Main.h"
@@ -322,7 +322,37 @@ private:
   QRadioButton *Radio() const { return static_cast<QRadioButton *>(widget()); }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The day's message as a notification of the window, read as it appears. It
+// is no child of the window's: it stands nowhere and no review meets it.
+class TNotificationAccess : public QAccessibleObject {
+public:
+  explicit TNotificationAccess(TAnnouncer *announcer) : QAccessibleObject(announcer) {}
+
+  QWindow *window() const override { return Announcer()->Window().windowHandle(); }
+  QAccessibleInterface *parent() const override {
+    return QAccessible::queryAccessibleInterface(&Announcer()->Window());
+  }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Announcer()->Message() : QString();
+  }
+  QRect rect() const override { return QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+private:
+  TAnnouncer *Announcer() const { return static_cast<TAnnouncer *>(object()); }
+};
+#endif
+
 QAccessibleInterface *MainWindowAccess(const QString &, QObject *object) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  if (auto *announcer = qobject_cast<TAnnouncer *>(object))
+    return new TNotificationAccess(announcer);
+#endif
   if (!object || !object->isWidgetType())
     return nullptr;
   auto *widget = static_cast<QWidget *>(object);
@@ -347,4 +377,28 @@ void InstallMainWindowAccess() {
     return true;
   }();
   Q_UNUSED(installed);
+}
+
+QString DayNews(const TPanelReading &before, const TPanelReading &after) {
+  QStringList parts;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const TFieldReading &now = after[i];
+    if (i >= before.size() || before[i].Shown != now.Shown ||
+        (now.Shown && before[i].Text != now.Text))
+      parts << now.Caption + QLatin1Char(' ') + now.Text;
+  }
+  return parts.join(QLatin1String(", "));
+}
+
+TAnnouncer::TAnnouncer(QWidget &window) : FWindow(window) {}
+
+void TAnnouncer::Say(const QString &message) {
+  FMessage = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent event(&FWindow, message);
+#else
+  QAccessibleEvent event(this, QAccessible::ObjectShow);
+#endif
+  QAccessible::updateAccessibility(&event);
+  emit Said(message);
 }

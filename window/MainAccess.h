@@ -1,6 +1,13 @@
-// The main window as a screen reader finds it: what its review of the window
-// reads.
+// The main window as a screen reader finds it: what it is told after each
+// day, and what its review of the window reads.
 #pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
 
 // Gives the main window's controls the accessible objects that a screen
 // reader's review of the window reads cleanly:
@@ -13,3 +20,42 @@
 //   fields have no label, have their group's caption standing there.
 // Once per program; windows other than the main window keep Qt's own.
 void InstallMainWindowAccess();
+
+// One status field as the panel shows it.
+struct TFieldReading {
+  QString Caption; // the words of its label
+  bool Shown;
+  QString Text;
+};
+// Every status field, in the panel's reading order: the day first.
+using TPanelReading = std::vector<TFieldReading>;
+
+// What is said after a day: every field that came into view, vanished or
+// shows another number, by its label's words and the number it shows now, in
+// reading order; the day, whose number every day changes, first. "День 3,
+// Запасов воды 3, Колодец рыть еще 4".
+QString DayNews(const TPanelReading &before, const TPanelReading &after);
+
+// Says a message to the screen reader without moving the focus. Qt 6.8 has an
+// announcement for that; before it, a notification appears in the window,
+// which screen readers read as it appears. The notification is no control:
+// nothing on the screen, no stop in any review.
+class TAnnouncer : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TAnnouncer(QWidget &window);
+
+  void Say(const QString &message);
+  // The last message said, which the notification reads.
+  const QString &Message() const { return FMessage; }
+  QWidget &Window() const { return FWindow; }
+
+signals:
+  // Each message as it is said.
+  void Said(const QString &message);
+
+private:
+  QWidget &FWindow;
+  QString FMessage;
+};
