@@ -62,6 +62,7 @@ struct TStart {
   double WindowPaintMs = 0; // Show to the window's first paint
   double DialogMs = 0;      // window's first paint to the dialog on screen
   double PeakMb = 0;        // VmHWM at that moment
+  double AnsweredMs = 0;    // the dialog answered to the event loop waiting
 };
 
 // Spawns `program` with the probe preloaded and waits for it, at most 10 s.
@@ -122,7 +123,7 @@ TStart RunProbed(const TOptions &options, const QString &program, const QString 
       values.insert(words[0], words[1].toLongLong());
   }
   const auto at = [&](const char *key) { return double(values.value(key)); };
-  if (at("shown") <= 0 || at("dialog_painted") <= 0)
+  if (at("shown") <= 0 || at("dialog_painted") <= 0 || at("loop") <= 0)
     return start;
   start.Ok = true;
   start.ShownMs = (at("shown") - double(t0)) / 1e6;
@@ -131,6 +132,7 @@ TStart RunProbed(const TOptions &options, const QString &program, const QString 
   start.WindowPaintMs = (at("window_painted") - at("window_shown")) / 1e6;
   start.DialogMs = (at("shown") - at("window_painted")) / 1e6;
   start.PeakMb = at("hwm_kb") / 1024;
+  start.AnsweredMs = (at("loop") - at("shown")) / 1e6;
   return start;
 }
 
@@ -220,17 +222,31 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
                                  column(programs[p].Runs, &TStart::PeakMb))),
         p == 1 ? QStringLiteral("<= 1.10") : QString());
   const auto phases = [&](const std::vector<TStart> &runs) {
-    return QStringLiteral("%1 / %2 / %3 / %4 ms")
+    return QStringLiteral("%1 / %2 / %3 / %4 / %5 ms")
         .arg(bench::Median(column(runs, &TStart::AppMs)), 0, 'f', 1)
         .arg(bench::Median(column(runs, &TStart::WindowShownMs)), 0, 'f', 1)
         .arg(bench::Median(column(runs, &TStart::WindowPaintMs)), 0, 'f', 1)
-        .arg(bench::Median(column(runs, &TStart::DialogMs)), 0, 'f', 1);
+        .arg(bench::Median(column(runs, &TStart::DialogMs)), 0, 'f', 1)
+        .arg(bench::Median(column(runs, &TStart::AnsweredMs)), 0, 'f', 1);
   };
   for (const TProgram &program : programs)
     Row(QStringLiteral("Start-up phases (%1), %2: spawn to QApplication / to the main window "
-                       "shown / to its first paint / to the message on screen")
+                       "shown / to its first paint / to the message on screen / the message "
+                       "answered to the event loop")
             .arg(label, program.Name),
         phases(program.Runs));
+  // The game makes its About box after the welcome message, before its event
+  // loop runs; the floors have nothing to do there.
+  if (count > 2) {
+    std::vector<double> share;
+    const std::vector<TStart> &form = programs[2].Runs;
+    for (std::size_t k = 0; k < game.size() && k < form.size(); ++k)
+      share.push_back(game[k].AnsweredMs - form[k].AnsweredMs);
+    Row(QStringLiteral("Start-up (%1): the About box's share, the message answered to the event "
+                       "loop, game - floor with the game's form, median of pairwise differences")
+            .arg(label),
+        Ms(bench::Median(share)));
+  }
 }
 
 // Starts Xvfb on a free display and returns its name, or an empty string.
@@ -260,12 +276,22 @@ QString StartXvfb(QProcess &server) {
   return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
 }
 
-// Runs a benchmark program and adds the table rows it prints.
-bool RunRows(const QString &program, const QStringList &arguments, const QString &what) {
-  QProcess process;
+// The environment of a benchmark program: the offscreen platform, or the X
+// server on `display`.
+QProcessEnvironment Platform(const QString &display) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(env);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+             display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+  if (!display.isEmpty())
+    env.insert(QStringLiteral("DISPLAY"), display);
+  return env;
+}
+
+// Runs a benchmark program and adds the table rows it prints.
+bool RunRows(const QString &program, const QStringList &arguments, const QString &what,
+             const QString &display = {}) {
+  QProcess process;
+  process.setProcessEnvironment(Platform(display));
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.start(program, arguments);
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
@@ -285,23 +311,18 @@ bool RunRows(const QString &program, const QStringList &arguments, const QString
   return true;
 }
 
-// The QBENCHMARK figures of bench_day, from its CSV lines: "slot","tag",
-// "metric",value,total,iterations. Each figure is the median of several runs.
-void DayFigures(const TOptions &options) {
+// The QBENCHMARK figures of bench_day's `functions`, from its CSV lines:
+// "slot","tag","metric",value,total,iterations, as "slot/tag". Each figure is
+// the median of several runs.
+QHash<QString, double> BenchmarkFigures(const TOptions &options, const QStringList &functions) {
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(env);
-  process.start(options.Day,
-                {QStringLiteral("-csv"), QStringLiteral("-median"), QStringLiteral("5"),
-                 QStringLiteral("dayFromClickToIdle"), QStringLiteral("showStateToIdle"),
-                 QStringLiteral("showStateCallOnly"), QStringLiteral("createMainForm"),
-                 QStringLiteral("loadRussianTexts"), QStringLiteral("createAboutBox")});
-  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
-    Row(QStringLiteral("A day's response"), QStringLiteral("the benchmark did not finish"));
-    return;
-  }
+  process.setProcessEnvironment(Platform({}));
+  process.start(options.Day, QStringList{QStringLiteral("-csv"), QStringLiteral("-median"),
+                                         QStringLiteral("5")} +
+                                 functions);
   QHash<QString, double> ms;
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    return ms;
   for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
     const QList<QByteArray> fields = line.split(',');
     if (fields.size() < 4 || !line.startsWith('"'))
@@ -311,6 +332,20 @@ void DayFigures(const TOptions &options) {
     if (text(fields[2]) == QLatin1String("WalltimeMilliseconds"))
       ms.insert(key, fields[3].toDouble());
   }
+  return ms;
+}
+
+// A day's response and the pieces of the start-up, timed with QBENCHMARK.
+// Loading the Russian texts installs one more translator each time it is
+// timed, and every text looked up after it goes through all of them: it is
+// timed in a process of its own, so that the others see the one translator
+// that the program has.
+void DayFigures(const TOptions &options) {
+  QHash<QString, double> ms = BenchmarkFigures(
+      options, {QStringLiteral("dayFromClickToIdle"), QStringLiteral("showStateToIdle"),
+                QStringLiteral("showStateCallOnly"), QStringLiteral("createMainForm"),
+                QStringLiteral("createAboutBox")});
+  ms.insert(BenchmarkFigures(options, {QStringLiteral("loadRussianTexts")}));
   const auto figure = [&](const char *key, const QString &what, const QString &target = {}) {
     const QString k = QString::fromLatin1(key);
     Row(what, ms.contains(k) ? Ms(ms.value(k)) : QStringLiteral("not measured"), target);
@@ -335,7 +370,8 @@ void DayFigures(const TOptions &options) {
          QStringLiteral("Start-up work, warm: loading Qt's Russian texts (translator)"));
   figure("createAboutBox/",
          QStringLiteral("Start-up work after the welcome message, warm: creating the About box "
-                        "(its JPEG picture, icon and rules text)"));
+                        "(its JPEG picture, icon and rules text), with the program's one "
+                        "translator"));
 }
 
 qint64 StrippedSize(const QString &binary) {
@@ -390,21 +426,26 @@ int main(int argc, char *argv[]) {
   StartUp(options, QStringLiteral("offscreen"), {}, QStringLiteral("offscreen"));
   QProcess xvfb;
   const QString display = StartXvfb(xvfb);
-  if (!display.isEmpty()) {
+  if (!display.isEmpty())
     StartUp(options, QStringLiteral("xcb"), display, QStringLiteral("Xvfb"));
-    xvfb.terminate();
-    xvfb.waitForFinished();
-  } else {
-    Note(QStringLiteral("no Xvfb: start-up measured on the offscreen platform only"));
-  }
+  else
+    Note(QStringLiteral("no Xvfb: start-up and days measured on the offscreen platform only"));
   if (!options.Day.isEmpty()) {
     DayFigures(options);
-    // Each in a process of its own: the windows of every game length side
-    // by side, and the memory of one very long game.
-    RunRows(options.Day, {QStringLiteral("-silent"), QStringLiteral("daysSideBySide")},
-            QStringLiteral("A day in games of every length"));
+    // Each in a process of its own: the windows of every game length and the
+    // floor side by side, on each platform, and the memory of one very long
+    // game.
+    const QStringList sideBySide = {QStringLiteral("-silent"), QStringLiteral("daysSideBySide")};
+    const QString days = QStringLiteral("A day in games of every length and in the floor");
+    RunRows(options.Day, sideBySide, days);
+    if (!display.isEmpty())
+      RunRows(options.Day, sideBySide, days + QStringLiteral(" (Xvfb)"), display);
     RunRows(options.Day, {QStringLiteral("-silent"), QStringLiteral("memoryAfterLongGame")},
             QStringLiteral("Memory after a long game"));
+  }
+  if (!display.isEmpty()) {
+    xvfb.terminate();
+    xvfb.waitForFinished();
   }
   if (!options.Model.isEmpty())
     RunRows(options.Model, {}, QStringLiteral("Model and diary saving"));

@@ -1,16 +1,24 @@
 // A library preloaded into a Qt Widgets program to time its start-up from the
 // outside: it notes when the application object is made, when the first
 // window is shown and painted, and when a dialog has been painted over a
-// painted window. Then it writes those times and the peak memory to a file
-// and ends the process at once. The programs measured know nothing of it.
+// painted window, with the peak memory at that moment. Then it answers the
+// dialog, as the player would, and notes when the program's event loop first
+// waits for events: what a program does between the two is the rest of its
+// start-up. Then it writes those times to a file and ends the process at
+// once. The programs measured know nothing of it.
 //
 // The file is named by the environment variable VELMOR_PROBE_OUT; without it
 // the library does nothing.
 #include "ProcStatus.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,14 +42,17 @@ public:
   long long WindowShownNs = 0;
   long long WindowPaintedNs = 0;
   long long DialogPaintedNs = 0;
+  long long ShownNs = 0;
+  long Hwm = 0, Rss = 0;
+  QPointer<QDialog> Dialog;
   bool Scheduled = false;
 
   bool eventFilter(QObject *object, QEvent *event) override {
     const QEvent::Type type = event->type();
     if ((type != QEvent::Paint && type != QEvent::Show) || !object->isWidgetType())
       return false;
-    const QWidget *window = static_cast<QWidget *>(object)->window();
-    const bool dialog = qobject_cast<const QDialog *>(window) != nullptr;
+    QWidget *window = static_cast<QWidget *>(object)->window();
+    auto *dialog = qobject_cast<QDialog *>(window);
     if (type == QEvent::Show) {
       if (!dialog && object == window && !WindowShownNs)
         WindowShownNs = NowNs();
@@ -49,8 +60,10 @@ public:
     }
     if (!dialog && !WindowPaintedNs)
       WindowPaintedNs = NowNs();
-    if (dialog && WindowPaintedNs && !DialogPaintedNs)
+    if (dialog && WindowPaintedNs && !DialogPaintedNs) {
       DialogPaintedNs = NowNs();
+      Dialog = dialog;
+    }
     if (DialogPaintedNs && !Scheduled) {
       // The paint event comes before the painting; a zero timer fires once
       // this round of painting, the dialog's children and the flush of its
@@ -62,18 +75,32 @@ public:
   }
 
   void Finish() {
-    const long long shownNs = NowNs();
-    const long hwm = StatusKb("VmHWM");
-    const long rss = StatusKb("VmRSS");
+    ShownNs = NowNs();
+    Hwm = StatusKb("VmHWM");
+    Rss = StatusKb("VmRSS");
+    // The dialog answered: a message box by its first button, as a click
+    // would, any other dialog accepted. The program goes on from the
+    // dialog's own event loop until its main loop waits for the first time.
+    QObject::connect(QThread::currentThread()->eventDispatcher(),
+                     &QAbstractEventDispatcher::aboutToBlock, this, [this] { Write(); });
+    auto *box = qobject_cast<QMessageBox *>(Dialog.data());
+    if (QAbstractButton *button = box ? box->buttons().value(0) : nullptr)
+      button->click();
+    else if (Dialog)
+      Dialog->done(QDialog::Accepted);
+  }
+
+  void Write() {
+    const long long loopNs = NowNs();
     if (FILE *f = std::fopen(std::getenv("VELMOR_PROBE_OUT"), "w")) {
       std::fprintf(f,
                    "app %lld\nwindow_shown %lld\nwindow_painted %lld\ndialog_painted %lld\n"
-                   "shown %lld\nhwm_kb %ld\nrss_kb %ld\n",
-                   AppNs, WindowShownNs, WindowPaintedNs, DialogPaintedNs, shownNs, hwm, rss);
+                   "shown %lld\nloop %lld\nhwm_kb %ld\nrss_kb %ld\n",
+                   AppNs, WindowShownNs, WindowPaintedNs, DialogPaintedNs, ShownNs, loopNs, Hwm,
+                   Rss);
       std::fclose(f);
     }
-    // Nothing after this point is measured, and the program under test may
-    // not be written to leave its event loop from inside a dialog.
+    // Nothing after this point is measured.
     _exit(0);
   }
 };
