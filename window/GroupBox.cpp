@@ -9,6 +9,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 
 TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent) {}
 
@@ -109,7 +110,57 @@ void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOpti
 void TGroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                    QPainter *painter, const QWidget *widget) const {
   if (element == PE_FrameGroupBox && !FFramePicture.isNull())
-    qDrawBorderPixmap(painter, option->rect, FramePictureCorners, FFramePicture);
+    DrawFrame(painter, option->rect);
   else
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// Drawn whole the first time a box of its size is painted, and where the kept
+// edges would not land on whole pixels: at a scale between whole numbers, or
+// under a transformation.
+void TGroupBoxStyle::DrawFrame(QPainter *painter, const QRect &rect) const {
+  const QMargins &corners = FramePictureCorners;
+  const QRect inside = rect.marginsRemoved(corners);
+  const qreal scale = WholePixelScale(*painter, rect);
+  if (scale <= 0 || scale != std::round(scale) || inside.isEmpty()) {
+    qDrawBorderPixmap(painter, rect, corners, FFramePicture);
+    return;
+  }
+  const std::optional<TFrameEdges> edges =
+      FFrames.Kept({rect.size(), scale, int(painter->renderHints())},
+                   [&] { return FrameEdges(*painter, rect.size(), scale); });
+  if (!edges) {
+    qDrawBorderPixmap(painter, rect, corners, FFramePicture);
+    return;
+  }
+  const QPoint at = rect.topLeft();
+  painter->drawPixmap(at, edges->Top);
+  painter->drawPixmap(at + QPoint(0, rect.height() - corners.bottom()), edges->Bottom);
+  painter->drawPixmap(at + QPoint(0, corners.top()), edges->Left);
+  painter->drawPixmap(at + QPoint(rect.width() - corners.right(), corners.top()), edges->Right);
+  // The inside alone: the picture's corners and edges are given no room.
+  qDrawBorderPixmap(painter, inside, QMargins(), FFramePicture, FFramePicture.rect(), corners);
+}
+
+// Each piece is the whole frame drawn as `like` would draw it, seen through
+// the piece's place.
+TGroupBoxStyle::TFrameEdges TGroupBoxStyle::FrameEdges(const QPainter &like, QSize size,
+                                                       qreal scale) const {
+  const QMargins &corners = FramePictureCorners;
+  const auto piece = [&](const QRect &place) {
+    QPixmap picture(place.size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(like.renderHints());
+    painter.translate(-place.topLeft());
+    qDrawBorderPixmap(&painter, QRect(QPoint(), size), corners, FFramePicture);
+    return picture;
+  };
+  const int width = size.width(), height = size.height();
+  const int between = height - corners.top() - corners.bottom();
+  return {piece({0, 0, width, corners.top()}),
+          piece({0, height - corners.bottom(), width, corners.bottom()}),
+          piece({0, corners.top(), corners.left(), between}),
+          piece({width - corners.right(), corners.top(), corners.right(), between})};
 }

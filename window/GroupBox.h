@@ -1,6 +1,8 @@
 // The group boxes of the game's window.
 #pragma once
 
+#include "Pictures.h"
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPixmap>
@@ -40,6 +42,16 @@ protected:
 // window's font). With the Fusion style below it, the frame is Fusion's own
 // picture; with any other, that style's frame, drawn in the same place.
 //
+// Fusion's frame picture is stretched to each frame in nine pieces, its
+// corners drawn as they are and its edges and inside stretched between them.
+// The corners and edges are drawn once for each size of frame and kept, as
+// four pictures: the top and the bottom edge with their corners, and the two
+// sides between them; from the second time a frame of that size is painted,
+// for what is painted once only, as the window first shows, needs no
+// pictures. The inside, a single shade stretched over the whole box, is drawn
+// from the picture every time: kept, it would take as much memory as the box
+// has pixels.
+//
 // To draw a box the style works out where its caption and check box go,
 // laying out the caption's text for each of them, every time; the same box
 // asks the same questions day after day. Given the same box and the same
@@ -64,9 +76,22 @@ private:
 
   QRect FramePlace(const QStyleOptionGroupBox &box, const QWidget *widget) const;
 
+  struct TFrameKey {
+    QSize Size;
+    qreal Scale;
+    int Hints; // the painter's render hints
+    bool operator==(const TFrameKey &) const = default;
+  };
+  struct TFrameEdges {
+    QPixmap Top, Bottom, Left, Right;
+  };
+  void DrawFrame(QPainter *painter, const QRect &rect) const;
+  TFrameEdges FrameEdges(const QPainter &like, QSize size, qreal scale) const;
+
   // The Fusion style's picture of a group box frame, stretched to each frame
   // between its corners; null over any other style.
   QPixmap FFramePicture;
+  mutable TPictureCache<TFrameKey, TFrameEdges> FFrames{32};
 
   struct TPlace {
     const QWidget *Widget;
