@@ -5,6 +5,7 @@
 #include "DiaryModel.h"
 #include "GameFont.h"
 #include "GroupBox.h"
+#include "OpaqueStyle.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -29,13 +30,24 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
   InstallMainWindowAccess();
   setFont(GameFont());
   ui->setupUi(this);
-  // The group boxes repaint beneath their fields every day; their style
-  // remembers where their parts go. It is a child of the window made after
-  // them, so it goes after them too.
+  // The group boxes' style remembers where their parts go and keeps their
+  // frames. Each style is a child of the window made after the controls it
+  // styles, so it goes after them too.
   if (std::unique_ptr<TGroupBoxStyle> style = TGroupBoxStyle::ForApplication()) {
     style->setParent(this);
     for (TGroupBox *box : findChildren<TGroupBox *>())
       box->setStyle(style.get());
+    style.release();
+  }
+  // The number fields and the task buttons paint their whole area from the
+  // pictures their style keeps: a day repaints the numbers it changed and the
+  // button pressed, and nothing behind them.
+  if (std::unique_ptr<TOpaqueStyle> style = TOpaqueStyle::ForApplication()) {
+    style->setParent(this);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+      field->setStyle(style.get());
+    for (QPushButton *button : ui->GroupBox15->findChildren<QPushButton *>())
+      button->setStyle(style.get());
     style.release();
   }
   FDiaryRows = std::make_unique<TDiaryModel>(FIsland.Diary());
