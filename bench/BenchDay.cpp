@@ -9,10 +9,10 @@
 #include "IslandFields.h"
 #include "Main.h"
 #include "ProcStatus.h"
-#include "Rules.h"
 #include "Startup.h"
 #include "Stats.h"
 #include "Strategy.h"
+#include "WindowRules.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

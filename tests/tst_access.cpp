@@ -5,9 +5,9 @@
 #include "About.h"
 #include "IslandFields.h"
 #include "KeyedDialogs.h"
-#include "Rules.h"
 #include "Texts.h"
 #include "WindowGame.h"
+#include "WindowRules.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "CarefulPlayer.h"
 #include "Island.h"
 #include "IslandFields.h"
+#include "IslandRules.h"
 #include "RandomWalk.h"
-#include "Rules.h"
 #include "Texts.h"
 
 #include <QDir>

@@ -15,8 +15,8 @@
 #include "Dialogs.h"
 #include "GameFont.h"
 #include "Main.h"
-#include "Rules.h"
 #include "WindowGame.h"
+#include "WindowRules.h"
 
 #include <QApplication>
 #include <QDir>

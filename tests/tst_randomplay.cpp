@@ -7,12 +7,13 @@
 #include "About.h"
 #include "Dialogs.h"
 #include "IslandFields.h"
+#include "IslandRules.h"
 #include "Main.h"
 #include "RandomWalk.h"
-#include "Rules.h"
 #include "ScriptedDialogs.h"
 #include "Texts.h"
 #include "WindowGame.h"
+#include "WindowRules.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -3,11 +3,11 @@
 // behind "?", and the ways the event loop ends.
 #include "About.h"
 #include "IslandFields.h"
-#include "Rules.h"
 #include "Startup.h"
 #include "Texts.h"
 #include "Tools.h"
 #include "WindowGame.h"
+#include "WindowRules.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,14 @@
 // The main window: its frame, its controls and what the status display shows.
 #include "About.h"
 #include "CarefulPlayer.h"
+#include "Diaries.h"
 #include "GameFont.h"
 #include "GroupBox.h"
 #include "IslandFields.h"
 #include "Main.h"
-#include "Rules.h"
 #include "Texts.h"
 #include "WindowGame.h"
+#include "WindowRules.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,5 +1,7 @@
-// The game's rules as the tests hold them, written out on their own.
-#include "Rules.h"
+// The main window's rules as the tests hold them, written out on their own.
+#include "WindowRules.h"
+
+#include "IslandRules.h"
 
 #include <iterator>
 
@@ -72,14 +74,6 @@ const char *const Always_Shown[] = {"Edit1", "Edit14", "Label1", "Edit2",   "Lab
 
 } // namespace
 
-std::int32_t ChosenDwellingLife(const TIsland &s) {
-  return s.Dwelling == dwDugout ? s.DugoutLife : s.Dwelling == dwHouse ? s.HouseLife : s.HutLife;
-}
-
-std::int32_t ChosenClothesLife(const TIsland &s) {
-  return s.Clothes == ctSuit ? s.SuitLife : s.Clothes == ctHides ? s.HidesLife : s.PlainLife;
-}
-
 std::span<const TTaskButton> TaskButtons() {
   return Tasks;
 }
@@ -138,32 +132,4 @@ TDwelling DwellingOfRadio(int number) {
 
 TClothes ClothesOfRadio(int number) {
   return number == 5 ? ctSuit : number == 6 ? ctHides : ctPlain;
-}
-
-QStringList BrokenRules(const TIsland &s) {
-  QStringList broken;
-  const auto rule = [&broken](bool holds, const char *what) {
-    if (!holds)
-      broken << QLatin1String(what);
-  };
-  rule(s.WellInUse == (s.WellDigDaysLeft == 0), "WellInUse exactly when the well is dug");
-  rule(s.TackleMade == (s.TackleDaysLeft == 0), "TackleMade exactly when the tackle is made");
-  rule(s.HuntGearMade == (s.HuntGearDaysLeft == 0), "HuntGearMade exactly when the gear is made");
-  rule(s.FarmBuilt == (s.FarmDaysLeft == 0), "FarmBuilt exactly when the farm is built");
-  rule(s.TackleWorn == (s.TackleUsesLeft == 0), "TackleWorn exactly when no use is left");
-  rule(s.TackleWorn ? s.TackleRepairDaysLeft >= 1 && s.TackleRepairDaysLeft <= 7
-                    : s.TackleRepairDaysLeft == 0,
-       "a repair of 1 to 7 days exactly while worn");
-  rule(s.WellDaysLeft >= 0 && s.WellDaysLeft <= 20, "the well's days between 0 and 20");
-  rule(s.WellInUse || s.WellDaysLeft == 20, "the well's days at 20 until the well is in use");
-  rule(s.TackleUsesLeft >= 0 && s.TackleUsesLeft <= 12, "the tackle's uses between 0 and 12");
-  rule(s.WellDigDaysLeft >= 0 && s.TackleDaysLeft >= 0 && s.HuntGearDaysLeft >= 0 &&
-           s.FarmDaysLeft >= 0 && s.DugoutDaysLeft >= 0 && s.HouseDaysLeft >= 0 &&
-           s.SuitDaysLeft >= 0 && s.HidesDaysLeft >= 0 && s.BoatDaysLeft >= 0,
-       "no countdown below 0");
-  rule(s.Dwelling != dwDugout || s.DugoutDaysLeft == 0, "the dugout chosen only when dug");
-  rule(s.Dwelling != dwHouse || s.HouseDaysLeft == 0, "the house chosen only when built");
-  rule(s.Clothes != ctSuit || s.SuitDaysLeft == 0, "the suit worn only when sewn");
-  rule(s.Clothes != ctHides || s.HidesDaysLeft == 0, "the hides worn only when sewn");
-  return broken;
 }

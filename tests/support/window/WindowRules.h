@@ -1,6 +1,6 @@
-// The game's rules as the tests hold them, written out on their own: when a
-// task can be done, what the status display shows, and what holds between the
-// island's fields between days.
+// The main window's rules as the tests hold them, written out on their own:
+// which button performs which task, the Tab chain, what the status display
+// shows and which radio buttons may be chosen.
 #pragma once
 
 #include "Island.h"
@@ -10,11 +10,6 @@
 
 #include <cstdint>
 #include <span>
-
-// The wear counters of the chosen dwelling and clothes, read from the fields
-// themselves rather than through the island's own lookups.
-std::int32_t ChosenDwellingLife(const TIsland &s);
-std::int32_t ChosenClothesLife(const TIsland &s);
 
 // A task button: the task it performs and when it is enabled.
 struct TTaskButton {
@@ -53,9 +48,3 @@ bool RadioEnabled(int number, const TIsland &s);
 // What checking a radio button chooses.
 TDwelling DwellingOfRadio(int number); // 1 to 3
 TClothes ClothesOfRadio(int number);   // 4 to 6
-
-// The rules that hold between the fields whenever no task is running (and
-// inside every hook): finished work and its flag agree, the bounded counters
-// stay in their bounds, and only finished items are chosen. Empty when all
-// hold.
-QStringList BrokenRules(const TIsland &s);

@@ -44,13 +44,6 @@ void Choose(QAction *item) {
   QCoreApplication::processEvents();
 }
 
-QStringList DiaryLines(const TDiary &diary) {
-  QStringList lines;
-  for (qsizetype i = 0; i < diary.Count(); ++i)
-    lines << diary.Line(i);
-  return lines;
-}
-
 QString WithoutMnemonic(QString text) {
   return text.remove(QLatin1Char('&'));
 }

@@ -1,7 +1,7 @@
 // The game's own texts that several tests compare with, written out once.
 #include "Texts.h"
 
-#include "Rules.h"
+#include "IslandRules.h"
 
 #include <array>
 

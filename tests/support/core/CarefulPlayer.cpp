@@ -1,7 +1,7 @@
 // A careful player who keeps a game alive for as long as wanted.
 #include "CarefulPlayer.h"
 
-#include "Rules.h"
+#include "IslandRules.h"
 
 #include <algorithm>
 #include <array>

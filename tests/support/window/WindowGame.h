@@ -84,8 +84,5 @@ template <class T> void WhenOpen(std::function<void(T *)> act) {
 // dialogs and all: an item answers whoever chose it before its dialog opens.
 void Choose(QAction *item);
 
-// Every line of the diary, in order.
-QStringList DiaryLines(const TDiary &diary);
-
 // A button's caption without its accelerator mark.
 QString WithoutMnemonic(QString text);
