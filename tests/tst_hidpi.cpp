@@ -49,24 +49,21 @@ void TestHiDpi::initTestCase() {
 
 void TestHiDpi::windowOffersTheIconAtEverySize_data() {
   QTest::addColumn<int>("size");
-  QTest::addColumn<QString>("picture");
   for (const int size : {16, 22, 24, 48, 64, 128, 256})
-    QTest::addRow("%dx%d", size, size)
-        << size << QStringLiteral(":/resources/icons/velmor-%1.png").arg(size);
-  QTest::newRow("32x32, the About box's") << 32 << QStringLiteral(":/resources/velmor.png");
+    QTest::addRow("%dx%d", size, size) << size;
+  QTest::newRow("32x32, the About box's") << 32;
 }
 
 // Every size is a picture of its own, handed out as it was drawn: a window
 // manager or task bar that asks for one gets it without scaling.
 void TestHiDpi::windowOffersTheIconAtEverySize() {
   QFETCH(int, size);
-  QFETCH(QString, picture);
   TStartedGame game;
   const QIcon icon = game.Window().windowIcon();
   const QList<QSize> sizes = icon.availableSizes();
   QCOMPARE(sizes.size(), 8);
   QVERIFY(sizes.contains(QSize(size, size)));
-  const QImage drawn(picture);
+  const QImage drawn = IconPicture(size);
   QCOMPARE(drawn.size(), QSize(size, size));
   const QImage offered = icon.pixmap(QSize(size, size), 1.0).toImage();
   QCOMPARE(offered.convertToFormat(Premultiplied), drawn.convertToFormat(Premultiplied));

@@ -31,12 +31,9 @@ QString IconMismatch(const QIcon &icon) {
     return QStringLiteral("no icon");
   QStringList wrong;
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    const QString picture = size == 32
-                                ? QStringLiteral(":/resources/velmor.png")
-                                : QStringLiteral(":/resources/icons/velmor-%1.png").arg(size);
     const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
     if (icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(premultiplied) !=
-        QImage(picture).convertToFormat(premultiplied))
+        IconPicture(size).convertToFormat(premultiplied))
       wrong << QString::number(size);
   }
   return wrong.isEmpty() ? QString() : QStringLiteral("not the picture at ") + wrong.join(u',');

@@ -44,6 +44,15 @@ void Choose(QAction *item) {
   QCoreApplication::processEvents();
 }
 
+QImage IconPicture(int size) {
+  const QString dir = QStringLiteral(VELMOR_RESOURCES_DIR);
+  const QImage picture(size == 32 ? dir + QStringLiteral("/velmor.png")
+                                  : dir + QStringLiteral("/icons/velmor-%1.png").arg(size));
+  if (picture.isNull())
+    qFatal("no icon picture for %d", size);
+  return picture;
+}
+
 QString WithoutMnemonic(QString text) {
   return text.remove(QLatin1Char('&'));
 }

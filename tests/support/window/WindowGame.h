@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -83,6 +84,10 @@ template <class T> void WhenOpen(std::function<void(T *)> act) {
 // Chooses a menu item, then lets the work it leaves to the event loop run,
 // dialogs and all: an item answers whoever chose it before its dialog opens.
 void Choose(QAction *item);
+
+// The icon's picture drawn for a size (16 to 256; 32 is the About box's), as
+// the resources folder holds it.
+QImage IconPicture(int size);
 
 // A button's caption without its accelerator mark.
 QString WithoutMnemonic(QString text);
