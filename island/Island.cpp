@@ -169,6 +169,44 @@ std::int32_t TIsland::CurrentClothesLife() const {
   return ClothesLife(*this);
 }
 
+bool TIsland::CanChooseDwelling(TDwelling dwelling) const {
+  switch (dwelling) {
+  case dwHut:
+    return true;
+  case dwDugout:
+    return DugoutDaysLeft == 0;
+  case dwHouse:
+    return HouseDaysLeft == 0;
+  }
+  return false;
+}
+
+bool TIsland::CanChooseClothes(TClothes clothes) const {
+  switch (clothes) {
+  case ctPlain:
+    return true;
+  case ctSuit:
+    return SuitDaysLeft == 0;
+  case ctHides:
+    return HidesDaysLeft == 0;
+  }
+  return false;
+}
+
+bool TIsland::ChooseDwelling(TDwelling dwelling) {
+  if (!CanChooseDwelling(dwelling))
+    return false;
+  Dwelling = dwelling;
+  return true;
+}
+
+bool TIsland::ChooseClothes(TClothes clothes) {
+  if (!CanChooseClothes(clothes))
+    return false;
+  Clothes = clothes;
+  return true;
+}
+
 bool TIsland::CanPerform(TAction action) const {
   return IsAction(action) && Info(action).Available(*this);
 }

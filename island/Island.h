@@ -94,6 +94,18 @@ public:
   std::int32_t CurrentDwellingLife() const;
   std::int32_t CurrentClothesLife() const;
 
+  // A dwelling or set of clothes can be chosen once it is finished: the
+  // dugout, the house, the suit and the hides when their days of work are
+  // done; the hut and the plain clothes always.
+  bool CanChooseDwelling(TDwelling dwelling) const;
+  bool CanChooseClothes(TClothes clothes) const;
+
+  // The player moves in or changes clothes; this costs no day and changes no
+  // other field. An unfinished item is refused and the choice stays as it
+  // was. Returns whether the choice was taken.
+  bool ChooseDwelling(TDwelling dwelling);
+  bool ChooseClothes(TClothes clothes);
+
   static std::span<const TActionInfo> Actions();
   static const TActionInfo &Info(TAction action);
 
@@ -126,7 +138,8 @@ public:
   std::int32_t PlainLife;
   std::int32_t SuitLife;
   std::int32_t HidesLife;
-  // Set by the window when the player picks a radio button; costs no day.
+  // The dwelling lived in and the clothes worn: the player changes them
+  // through ChooseDwelling and ChooseClothes.
   TDwelling Dwelling;
   TClothes Clothes;
 

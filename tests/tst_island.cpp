@@ -138,6 +138,8 @@ private slots:
   void wear_zeroSurvivedMinusOneFatal();
   void switchingItems_keepsEachCounter_data();
   void switchingItems_keepsEachCounter();
+  void choice_takesOnlyFinishedItems_data();
+  void choice_takesOnlyFinishedItems();
   void unavailableTask_changesNothing_data();
   void unavailableTask_changesNothing();
   void settle_isIdempotent_data();
@@ -773,9 +775,12 @@ void TestIsland::switchingItems_keepsEachCounter() {
   TIsland island;
   island.NewGame();
   Apply(island, QStringLiteral("Water=1000 Food=1000 ") + finish);
+  const bool dwelling = choice == QLatin1String("Dwelling");
   const auto current = [&] {
-    return choice == QLatin1String("Dwelling") ? island.CurrentDwellingLife()
-                                               : island.CurrentClothesLife();
+    return dwelling ? island.CurrentDwellingLife() : island.CurrentClothesLife();
+  };
+  const auto choose = [&](int item) {
+    return dwelling ? island.ChooseDwelling(TDwelling(item)) : island.ChooseClothes(TClothes(item));
   };
   HookLog log;
   log.Attach(island);
@@ -787,7 +792,7 @@ void TestIsland::switchingItems_keepsEachCounter() {
   const QString before = Snapshot(island);
   const QByteArray diaryBefore = island.Diary().Bytes();
   log.Events.clear();
-  SetField(island, choice, otherItem);
+  QVERIFY(choose(otherItem));
   QCOMPARE(Mismatches(island, before),
            QStringLiteral("%1=%2 (expected 0)").arg(choice).arg(otherItem));
   QCOMPARE(island.Diary().Bytes(), diaryBefore);
@@ -805,11 +810,78 @@ void TestIsland::switchingItems_keepsEachCounter() {
                    QStringLiteral(" %1:%2").arg(diaryLabel).arg(otherFullLife)),
            qPrintable(island.Diary().Line(9)));
 
-  SetField(island, choice, 0);
+  QVERIFY(choose(0));
   QCOMPARE(current(), baseFullLife - 3);
   PERFORM(island, acBuildBoat);
   QCOMPARE(GetField(island, baseCounter).value(), baseFullLife - 4);
   QCOMPARE(GetField(island, otherCounter).value(), otherFullLife - 4);
+}
+
+void TestIsland::choice_takesOnlyFinishedItems_data() {
+  QTest::addColumn<QString>("choice");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<QString>("setup");
+  QTest::addColumn<bool>("taken");
+
+  const QString dwelling = QStringLiteral("Dwelling");
+  const QString clothes = QStringLiteral("Clothes");
+  QTest::newRow("hut, from the dugout")
+      << dwelling << int(dwHut) << QStringLiteral("DugoutDaysLeft=0 Dwelling=1") << true;
+  QTest::newRow("dugout dug") << dwelling << int(dwDugout) << QStringLiteral("DugoutDaysLeft=0")
+                              << true;
+  QTest::newRow("dugout a day short, from the house")
+      << dwelling << int(dwDugout) << QStringLiteral("HouseDaysLeft=0 Dwelling=2 DugoutDaysLeft=1")
+      << false;
+  QTest::newRow("house built") << dwelling << int(dwHouse) << QStringLiteral("HouseDaysLeft=0")
+                               << true;
+  QTest::newRow("house a day short, from the dugout")
+      << dwelling << int(dwHouse) << QStringLiteral("DugoutDaysLeft=0 Dwelling=1 HouseDaysLeft=1")
+      << false;
+  QTest::newRow("house on a new game") << dwelling << int(dwHouse) << QString() << false;
+  QTest::newRow("plain, from the hides")
+      << clothes << int(ctPlain) << QStringLiteral("HidesDaysLeft=0 Clothes=2") << true;
+  QTest::newRow("suit sewn") << clothes << int(ctSuit) << QStringLiteral("SuitDaysLeft=0") << true;
+  QTest::newRow("suit a day short, from the hides")
+      << clothes << int(ctSuit) << QStringLiteral("HidesDaysLeft=0 Clothes=2 SuitDaysLeft=1")
+      << false;
+  QTest::newRow("hides sewn") << clothes << int(ctHides) << QStringLiteral("HidesDaysLeft=0")
+                              << true;
+  QTest::newRow("hides a day short, from the suit")
+      << clothes << int(ctHides) << QStringLiteral("SuitDaysLeft=0 Clothes=1 HidesDaysLeft=1")
+      << false;
+  QTest::newRow("suit on a new game") << clothes << int(ctSuit) << QString() << false;
+}
+
+// The island takes a dwelling or clothes only once they are finished; the hut
+// and the plain clothes always. A choice taken changes the choice alone; one
+// refused changes nothing. Neither spends a day, writes to the diary or
+// raises a hook.
+void TestIsland::choice_takesOnlyFinishedItems() {
+  QFETCH(QString, choice);
+  QFETCH(int, item);
+  QFETCH(QString, setup);
+  QFETCH(bool, taken);
+
+  TIsland island;
+  island.NewGame();
+  Apply(island, setup);
+  HookLog log;
+  log.Attach(island);
+  const QString before = Snapshot(island);
+  const QByteArray diary = island.Diary().Bytes();
+  const qint64 was = GetField(island, choice).value();
+  const bool dwelling = choice == QLatin1String("Dwelling");
+
+  QCOMPARE(dwelling ? island.CanChooseDwelling(TDwelling(item))
+                    : island.CanChooseClothes(TClothes(item)),
+           taken);
+  QCOMPARE(dwelling ? island.ChooseDwelling(TDwelling(item)) : island.ChooseClothes(TClothes(item)),
+           taken);
+  QCOMPARE(Mismatches(island, before),
+           taken ? QStringLiteral("%1=%2 (expected %3)").arg(choice).arg(item).arg(was)
+                 : QString());
+  QCOMPARE(island.Diary().Bytes(), diary);
+  QCOMPARE(log.Events, QStringList());
 }
 
 void TestIsland::unavailableTask_changesNothing_data() {
@@ -1057,9 +1129,11 @@ void TestIsland::randomPlay_keepsRulesBetweenFields() {
 
     // Now and then a move into any finished dwelling or clothes, at no cost.
     if (walk.Pick(8) == 0)
-      island.Dwelling = walk.AnyDwelling(island);
+      QVERIFY2(island.ChooseDwelling(walk.AnyDwelling(island)),
+               qPrintable(where + QStringLiteral("a finished dwelling refused")));
     if (walk.Pick(8) == 0)
-      island.Clothes = walk.AnyClothes(island);
+      QVERIFY2(island.ChooseClothes(walk.AnyClothes(island)),
+               qPrintable(where + QStringLiteral("finished clothes refused")));
     const TAction action = walk.Task(island);
     QVERIFY2(island.CanPerform(action),
              qPrintable(where + QStringLiteral("the chosen task is unavailable")));

@@ -177,13 +177,13 @@ void TMainForm::ShowState() {
     button->setEnabled(s.CanPerform(action));
 
   // Which radio button is checked is the player's choice and stays as it is;
-  // a dwelling or set of clothes can be chosen once it is finished.
-  ui->RadioButton1->setEnabled(true);
-  ui->RadioButton2->setEnabled(s.DugoutDaysLeft == 0);
-  ui->RadioButton3->setEnabled(s.HouseDaysLeft == 0);
-  ui->RadioButton4->setEnabled(true);
-  ui->RadioButton5->setEnabled(s.SuitDaysLeft == 0);
-  ui->RadioButton6->setEnabled(s.HidesDaysLeft == 0);
+  // a button is enabled while the island lets its item be chosen.
+  ui->RadioButton1->setEnabled(s.CanChooseDwelling(dwHut));
+  ui->RadioButton2->setEnabled(s.CanChooseDwelling(dwDugout));
+  ui->RadioButton3->setEnabled(s.CanChooseDwelling(dwHouse));
+  ui->RadioButton4->setEnabled(s.CanChooseClothes(ctPlain));
+  ui->RadioButton5->setEnabled(s.CanChooseClothes(ctSuit));
+  ui->RadioButton6->setEnabled(s.CanChooseClothes(ctHides));
 
   const auto pair = [](QLabel *label, QLineEdit *field, bool shown) {
     label->setVisible(shown);
@@ -262,19 +262,23 @@ TPanelReading TMainForm::ReadPanel() const {
   return panel;
 }
 
+// The island refuses an unfinished item, whose radio button is disabled. One
+// can still be checked for a moment during a new game, between the resets of
+// the two groups: the island then keeps the hut or the plain clothes that the
+// new game gave it.
 void TMainForm::rbUpDate() {
   if (ui->RadioButton2->isChecked())
-    FIsland.Dwelling = dwDugout;
+    FIsland.ChooseDwelling(dwDugout);
   else if (ui->RadioButton3->isChecked())
-    FIsland.Dwelling = dwHouse;
+    FIsland.ChooseDwelling(dwHouse);
   else
-    FIsland.Dwelling = dwHut;
+    FIsland.ChooseDwelling(dwHut);
   if (ui->RadioButton5->isChecked())
-    FIsland.Clothes = ctSuit;
+    FIsland.ChooseClothes(ctSuit);
   else if (ui->RadioButton6->isChecked())
-    FIsland.Clothes = ctHides;
+    FIsland.ChooseClothes(ctHides);
   else
-    FIsland.Clothes = ctPlain;
+    FIsland.ChooseClothes(ctPlain);
   ShowState();
 }
 

@@ -23,8 +23,8 @@ TClothes TCarefulPlayer::Clothes(const TIsland &s) {
 }
 
 void TCarefulPlayer::MoveIn(TIsland &s) {
-  s.Dwelling = Dwelling(s);
-  s.Clothes = Clothes(s);
+  s.ChooseDwelling(Dwelling(s));
+  s.ChooseClothes(Clothes(s));
 }
 
 TAction TCarefulPlayer::Choose(const TIsland &s) const {
