@@ -21,27 +21,54 @@
 
 TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TMainForm>()), FDialogs(dialogs) {
+  UseRealDialogsUnlessGiven();
+  CreateControls();
+  StyleControls();
+  ShowDiaryInList();
+  ColourBackground();
+  FitLabelsToText();
+  LetClicksThroughBevels();
+  CaptionStatusFields();
+  NameMenuSeparator();
+  FixWindowSize();
+  ConnectTaskButtons();
+  ConnectRadioButtons();
+  TrackFocus();
+  ConnectMenuItems();
+  HookIsland();
+  FormCreate();
+}
+
+// The dialogs go to the caller's `dialogs`, or to the real ones of the
+// window's own when none are given.
+void TMainForm::UseRealDialogsUnlessGiven() {
   if (!FDialogs) {
     FOwnDialogs = std::make_unique<TQtDialogs>(this);
     FDialogs = FOwnDialogs.get();
   }
+}
 
-  // A screen reader reads the window's controls through objects of their own.
+// The controls of the layout, in the game's font. A screen reader reads them
+// through accessible objects of the window's own, installed before any
+// control is made.
+void TMainForm::CreateControls() {
   InstallMainWindowAccess();
   setFont(GameFont());
   ui->setupUi(this);
-  // The group boxes' style remembers where their parts go and keeps their
-  // frames. Each style is a child of the window made after the controls it
-  // styles, so it goes after them too.
+}
+
+// The group boxes' style remembers where their parts go and keeps their
+// frames. The number fields and the task buttons paint their whole area from
+// the pictures their style keeps: a day repaints the numbers it changed and
+// the button pressed, and nothing behind them. Each style is a child of the
+// window made after the controls it styles, so it goes after them too.
+void TMainForm::StyleControls() {
   if (std::unique_ptr<TGroupBoxStyle> style = TGroupBoxStyle::ForApplication()) {
     style->setParent(this);
     for (TGroupBox *box : findChildren<TGroupBox *>())
       box->setStyle(style.get());
     style.release();
   }
-  // The number fields and the task buttons paint their whole area from the
-  // pictures their style keeps: a day repaints the numbers it changed and the
-  // button pressed, and nothing behind them.
   if (std::unique_ptr<TOpaqueStyle> style = TOpaqueStyle::ForApplication()) {
     style->setParent(this);
     for (QLineEdit *field : findChildren<QLineEdit *>())
@@ -50,28 +77,40 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
       button->setStyle(style.get());
     style.release();
   }
+}
+
+// The diary list reads its rows from the island's diary.
+void TMainForm::ShowDiaryInList() {
   FDiaryRows = std::make_unique<TDiaryModel>(FIsland.Diary());
   ui->List->setModel(FDiaryRows.get());
+}
 
-  // The background is the colour of a button face, as on the desktop the
-  // game was drawn for.
+// The background is the colour of a button face, as on the desktop the game
+// was drawn for.
+void TMainForm::ColourBackground() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   setPalette(palette);
+}
 
-  // Labels that do not wrap take the size of their text in the font that is
-  // actually in use.
+// Labels that do not wrap take the size of their text in the font that is
+// actually in use.
+void TMainForm::FitLabelsToText() {
   for (QLabel *label : ui->Panel1->findChildren<QLabel *>())
     if (!label->wordWrap())
       label->adjustSize();
+}
 
-  // The bevels only frame the controls below them; clicks go through.
+// The bevels only frame the controls below them; clicks go through.
+void TMainForm::LetClicksThroughBevels() {
   for (QFrame *bevel : {ui->Bevel1, ui->Bevel2, ui->Bevel3, ui->Bevel4, ui->Bevel5})
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-  // Each status field is told by its label's words: the label's text without
-  // the colon that joins it to the field; the day and the boat by their own
-  // names.
+// Each status field is told by its label's words: the label's text without
+// the colon that joins it to the field; the day and the boat by their own
+// names. The fields are listed in the panel's reading order.
+void TMainForm::CaptionStatusFields() {
   for (QLineEdit *field : {ui->Edit1, ui->Edit14, ui->Edit2, ui->Edit7, ui->Edit15, ui->Edit3,
                            ui->Edit13, ui->Edit16, ui->Edit17, ui->Edit12, ui->Edit11, ui->Edit9,
                            ui->Edit4, ui->Edit6, ui->Edit5, ui->Edit8, ui->Edit10}) {
@@ -83,13 +122,19 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
       caption.chop(1);
     FStatusFields.emplace_back(field, caption);
   }
+}
 
+// The separator line of the menu "Игра" gets its name.
+void TMainForm::NameMenuSeparator() {
   const QList<QAction *> gameItems = ui->N1->actions();
   for (QAction *item : gameItems)
     if (item->isSeparator())
       item->setObjectName(QStringLiteral("N4"));
+}
 
-  // A fixed client area of 630 x 482 below the menu, no maximise button.
+// A fixed client area of 630 x 482 below the menu, no maximise button; the
+// window takes that size at once and is centred on the screen by it.
+void TMainForm::FixWindowSize() {
   ui->ClientArea->setFixedSize(630, 482);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -97,8 +142,11 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   adjustSize();
   FCentre.Centre();
+}
 
-  // Each task button performs the task that the action table gives it.
+// Each task button performs the task that the action table gives it, by a
+// click or by Enter (eventFilter).
+void TMainForm::ConnectTaskButtons() {
   for (const TActionInfo &row : TIsland::Actions()) {
     auto *button = findChild<QPushButton *>(QStringLiteral("BitBtn%1").arg(row.Button));
     Q_ASSERT(button);
@@ -107,8 +155,11 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
     connect(button, &QPushButton::clicked, this, [this, action] { BitBtnClick(action); });
     button->installEventFilter(this);
   }
-  // Of each radio group only the checked button is a Tab stop; the arrow
-  // keys move within the group.
+}
+
+// A radio button checked runs rbUpDate. Of each radio group only the checked
+// button is a Tab stop; the arrow keys move within the group.
+void TMainForm::ConnectRadioButtons() {
   for (QRadioButton *radio : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
                               ui->RadioButton4, ui->RadioButton5, ui->RadioButton6}) {
     radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -118,14 +169,23 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
         rbUpDate();
     });
   }
+}
+
+// The window keeps the last of its controls to have had the focus: a dialog
+// opened while the menu bar holds the focus gives it back there
+// (FocusBeforeDialog).
+void TMainForm::TrackFocus() {
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
     if (TakesFocus(now) && now->window() == this)
       FLastFocus = now;
   });
-  // A menu item answers whoever chose it at once, a screen reader as well as
-  // the mouse or the keyboard, and does its work from the event loop after:
-  // the dialog it opens runs a loop of its own, which would otherwise hold the
-  // caller until the dialog closed.
+}
+
+// A menu item answers whoever chose it at once, a screen reader as well as
+// the mouse or the keyboard, and does its work from the event loop after: the
+// dialog it opens runs a loop of its own, which would otherwise hold the
+// caller until the dialog closed.
+void TMainForm::ConnectMenuItems() {
   const auto menuItem = [this](QAction *item, void (TMainForm::*handler)()) {
     connect(item, &QAction::triggered, this, handler, Qt::QueuedConnection);
   };
@@ -133,12 +193,14 @@ TMainForm::TMainForm(TDialogs *dialogs, QWidget *parent)
   menuItem(ui->N3, &TMainForm::N3Click);
   menuItem(ui->N5, &TMainForm::N5Click);
   menuItem(ui->N6, &TMainForm::About);
+}
 
+// The window answers the island: the display follows every change, and a
+// death or the win opens its dialogs.
+void TMainForm::HookIsland() {
   FIsland.OnChanged = [this] { ShowState(); };
   FIsland.OnDeath = [this](TDeathCause cause) { Die(cause); };
   FIsland.OnVictory = [this] { Win(); };
-
-  FormCreate();
 }
 
 TMainForm::~TMainForm() {

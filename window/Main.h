@@ -78,6 +78,23 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The constructor's steps, in the order it takes them.
+  void UseRealDialogsUnlessGiven();
+  void CreateControls();
+  void StyleControls();
+  void ShowDiaryInList();
+  void ColourBackground();
+  void FitLabelsToText();
+  void LetClicksThroughBevels();
+  void CaptionStatusFields();
+  void NameMenuSeparator();
+  void FixWindowSize();
+  void ConnectTaskButtons();
+  void ConnectRadioButtons();
+  void TrackFocus();
+  void ConnectMenuItems();
+  void HookIsland();
+
   void Info(const QString &text);
   bool Question(const QString &text);
   // Runs one dialog, then gives the focus back to the control that had it.
