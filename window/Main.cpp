@@ -124,7 +124,12 @@ void TMainForm::CaptionStatusFields() {
   }
 }
 
-// The separator line of the menu "Игра" gets its name.
+// The separator line of the menu "Игра" is named N4. The game's menu numbers
+// its items N1 to N6 in the order they stand: N1 "Игра" with N2 "Новая игра",
+// N3 "Отменить ход...", the separator N4 and N5 "Выход", then N6 "?". Main.ui
+// names every item but the separator: Qt's form format gives a separator no
+// name, and the code uic makes from it adds the line unnamed. So the line
+// takes its name here, and every item goes by the name the menu gives it.
 void TMainForm::NameMenuSeparator() {
   const QList<QAction *> gameItems = ui->N1->actions();
   for (QAction *item : gameItems)
