@@ -21,7 +21,7 @@ volatile std::sig_atomic_t WriteSocket = -1;
 extern "C" void OnSignal(int) {
   const int savedErrno = errno;
   const char byte = 1;
-  // If the pipe is full, earlier bytes are still waiting and say the same.
+  // If the socket is full, earlier bytes are still waiting and say the same.
   [[maybe_unused]] const ssize_t written = ::write(WriteSocket, &byte, 1);
   errno = savedErrno;
 }

@@ -42,6 +42,8 @@ public:
   // grown one.
   std::uint64_t Generation() const { return FGeneration; }
 
+  // Text to Windows-1251 bytes, a character the code page lacks written as
+  // SUB; and those bytes back to text.
   static QByteArray Encode(const QString &text);
   static QString Decode(const QByteArray &bytes);
 

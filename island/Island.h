@@ -77,6 +77,7 @@ public:
   // Raises nothing: the caller refreshes its display itself.
   void NewGame();
 
+  // Whether the task is on offer now, as its row of the action table says.
   bool CanPerform(TAction action) const;
 
   // Spends one day on the task: the diary entry with the stores as they stand
@@ -88,7 +89,8 @@ public:
   // fixed order. Each hook may start a new game before it returns.
   void EndDay();
 
-  // Turns finished work into usable equipment. Idempotent.
+  // Turns finished work into usable equipment, and sends worn tackle to
+  // repair or brings it back from there. Idempotent.
   void Settle();
 
   std::int32_t CurrentDwellingLife() const;
@@ -106,6 +108,7 @@ public:
   bool ChooseDwelling(TDwelling dwelling);
   bool ChooseClothes(TClothes clothes);
 
+  // The action table, in the order of TAction, and the row of one task.
   static std::span<const TActionInfo> Actions();
   static const TActionInfo &Info(TAction action);
 

@@ -52,11 +52,11 @@ public:
   // label and field are shown, which buttons are enabled, and the diary.
   void ShowState();
 
-  // Start a new game: fresh island, hut and plain clothes, welcome message.
+  // Starts a new game: fresh island, hut and plain clothes, welcome message.
   void NewGame();
 
-  // The handlers of the window's controls.
-  void FormCreate();
+  // The handlers of the window and its controls.
+  void FormCreate();                // the window's creation
   void BitBtnClick(TAction action); // every task button, through the action table
   void rbUpDate();                  // all six radio buttons
   void N2Click();                   // "Новая игра"
