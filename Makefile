@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two entry points: `make run` builds and plays the game, `make test` builds
 # everything and runs every test. Both install what is missing first (`make
 # run` only what building and playing need, the others the test and package

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: the game takes no arguments of its own beyond
 // --help and --version; Qt's standard options (-platform, -style, ...) pass.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as it starts: the application set up, the main window and its About box.
 #include "Startup.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program: its command line, the game's start-up and its event loop.
 #include "CommandLine.h"
 #include "Startup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The diary: the day-by-day record of one game, kept as Windows-1251 text.
 #pragma once
 

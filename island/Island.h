@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The island: the whole state of one game, its day actions and the close of a day.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: writes the icon's PNG pictures out as C++ arrays of pixels.
 //
 // The window gets its icon at every size at start-up, and on X11 the window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box: the program's name, version and pictures, and the rules of the game.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real dialogs of the game: Qt's message boxes and its own file dialog.
 #include "Dialogs.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every dialog the game opens goes through one seam, so that tests can answer them.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the status panel, the task panel and the menu of the game.
 #include "Main.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a screen reader finds it: what it is told after each
 // day, and what its review of the window reads.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures that the window's styles draw once and copy to the screen after.
 #include "Pictures.h"
 

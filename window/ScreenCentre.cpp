@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps a window's frame, title bar included, where it belongs on its screen.
 #include "ScreenCentre.h"
 

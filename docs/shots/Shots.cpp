@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures for docs/ that simulated clicks cannot reach quickly: the About
 // box and the save dialog, which only a win opens. scripts/screenshot runs
 // this in its virtual display at each scale factor:
