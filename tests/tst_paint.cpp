@@ -8,6 +8,7 @@
 #include "GroupBox.h"
 #include "IslandFields.h"
 #include "Main.h"
+#include "StyleBase.h"
 #include "WindowGame.h"
 
 #include <QApplication>
@@ -336,7 +337,7 @@ private slots:
   void groupBoxFrameIsFusionsPictureStretched() {
     QFETCH(QSize, size);
     QFETCH(int, scale);
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive))
+    if (!IsFusion(*QApplication::style()))
       QSKIP("the frame is Fusion's picture only over the Fusion style");
     const std::unique_ptr<TGroupBoxStyle> style = TGroupBoxStyle::ForApplication();
     QVERIFY(style);

@@ -6,6 +6,7 @@
 
 #include "GameFont.h"
 #include "ScrollBar.h"
+#include "StyleBase.h"
 #include "ui_About.h"
 
 #include <QFile>
@@ -86,11 +87,8 @@ TAboutBox::TAboutBox(QWidget *parent)
   ui->RichEdit1->installEventFilter(this);
   // The rules' scroll bar is drawn as the game's pictures show it. Its style
   // is a child of the box made after the bar, so it goes after the bar too.
-  if (std::unique_ptr<TScrollBarStyle> style = TScrollBarStyle::ForApplication()) {
-    style->setParent(this);
-    ui->RichEdit1->verticalScrollBar()->setStyle(style.get());
-    style.release();
-  }
+  if (TScrollBarStyle *style = OwnedBy(TScrollBarStyle::ForApplication(), this))
+    ui->RichEdit1->verticalScrollBar()->setStyle(style);
 }
 
 TAboutBox::~TAboutBox() = default;

@@ -4,9 +4,9 @@
 // The group boxes of the game's window.
 #include "GroupBox.h"
 
-#include <QApplication>
+#include "StyleBase.h"
+
 #include <QPaintEvent>
-#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -42,15 +42,13 @@ constexpr int FrameBelowCaption = 3;
 } // namespace
 
 TGroupBoxStyle::TGroupBoxStyle(QStyle *base) : QProxyStyle(base) {
-  if (base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+  if (IsFusion(*base))
     FFramePicture = QPixmap(FusionFramePicture);
 }
 
 std::unique_ptr<TGroupBoxStyle> TGroupBoxStyle::ForApplication() {
-  QStyle *base = QStyleFactory::create(QApplication::style()->name());
-  if (!base)
-    return nullptr;
-  return std::unique_ptr<TGroupBoxStyle>(new TGroupBoxStyle(base));
+  QStyle *base = NewApplicationStyle();
+  return base ? std::unique_ptr<TGroupBoxStyle>(new TGroupBoxStyle(base)) : nullptr;
 }
 
 QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,

@@ -9,6 +9,7 @@
 #include "GameFont.h"
 #include "GroupBox.h"
 #include "OpaqueStyle.h"
+#include "StyleBase.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -66,19 +67,14 @@ void TMainForm::CreateControls() {
 // the button pressed, and nothing behind them. Each style is a child of the
 // window made after the controls it styles, so it goes after them too.
 void TMainForm::StyleControls() {
-  if (std::unique_ptr<TGroupBoxStyle> style = TGroupBoxStyle::ForApplication()) {
-    style->setParent(this);
+  if (TGroupBoxStyle *style = OwnedBy(TGroupBoxStyle::ForApplication(), this))
     for (TGroupBox *box : findChildren<TGroupBox *>())
-      box->setStyle(style.get());
-    style.release();
-  }
-  if (std::unique_ptr<TOpaqueStyle> style = TOpaqueStyle::ForApplication()) {
-    style->setParent(this);
+      box->setStyle(style);
+  if (TOpaqueStyle *style = OwnedBy(TOpaqueStyle::ForApplication(), this)) {
     for (QLineEdit *field : findChildren<QLineEdit *>())
-      field->setStyle(style.get());
+      field->setStyle(style);
     for (QPushButton *button : ui->GroupBox15->findChildren<QPushButton *>())
-      button->setStyle(style.get());
-    style.release();
+      button->setStyle(style);
   }
 }
 

@@ -4,7 +4,9 @@
 // The number fields and task buttons of the game's window.
 #include "OpaqueStyle.h"
 
-#include <QApplication>
+#include "StyleBase.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -21,10 +22,8 @@
 TOpaqueStyle::TOpaqueStyle(QStyle *base) : QProxyStyle(base) {}
 
 std::unique_ptr<TOpaqueStyle> TOpaqueStyle::ForApplication() {
-  QStyle *base = QStyleFactory::create(QApplication::style()->name());
-  if (!base)
-    return nullptr;
-  return std::unique_ptr<TOpaqueStyle>(new TOpaqueStyle(base));
+  QStyle *base = NewApplicationStyle();
+  return base ? std::unique_ptr<TOpaqueStyle>(new TOpaqueStyle(base)) : nullptr;
 }
 
 bool TOpaqueStyle::PaintsWhole(const QWidget *widget) {

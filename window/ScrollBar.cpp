@@ -4,10 +4,10 @@
 // The scroll bars of the game's windows.
 #include "ScrollBar.h"
 
-#include <QApplication>
+#include "StyleBase.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
@@ -48,15 +48,11 @@ const QColor InnerLight(255, 255, 255, 30);
 
 } // namespace
 
-TScrollBarStyle::TScrollBarStyle(QStyle *base)
-    : QProxyStyle(base),
-      FOverFusion(base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+TScrollBarStyle::TScrollBarStyle(QStyle *base) : QProxyStyle(base), FOverFusion(IsFusion(*base)) {}
 
 std::unique_ptr<TScrollBarStyle> TScrollBarStyle::ForApplication() {
-  QStyle *base = QStyleFactory::create(QApplication::style()->name());
-  if (!base)
-    return nullptr;
-  return std::unique_ptr<TScrollBarStyle>(new TScrollBarStyle(base));
+  QStyle *base = NewApplicationStyle();
+  return base ? std::unique_ptr<TScrollBarStyle>(new TScrollBarStyle(base)) : nullptr;
 }
 
 // The groove, then the handle over it, then the two buttons with their
