@@ -1,8 +1,8 @@
 // Tests of the About box: its pictures, the rules text and how it opens and closes.
 #include "About.h"
+#include "Tools.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QImageReader>
@@ -75,11 +75,6 @@ const char *const RulesLines[] = {
     "                                              Желаю успехов!!!",
 };
 static_assert(std::size(RulesLines) == 47);
-
-QByteArray ResourceBytes(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a JPEG file's markers say about it, read segment by segment from the
 // start of the image up to the start of the first scan.
@@ -167,7 +162,7 @@ void TestAbout::rulesText() {
   QFETCH(int, index);
   QFETCH(QString, expected);
   const QStringList fileLines =
-      QString::fromUtf8(ResourceBytes(QStringLiteral(":/resources/rules.txt"))).split('\n');
+      QString::fromUtf8(ReadFile(QStringLiteral(":/resources/rules.txt"))).split('\n');
   QCOMPARE(fileLines.value(index), expected);
 
   TAboutBox box;
@@ -182,7 +177,7 @@ void TestAbout::rulesText_holdsTheLinesAndNothingElse() {
   QByteArray expected;
   for (const char *line : RulesLines)
     expected += QByteArray(line) + '\n';
-  QCOMPARE(ResourceBytes(QStringLiteral(":/resources/rules.txt")), expected);
+  QCOMPARE(ReadFile(QStringLiteral(":/resources/rules.txt")), expected);
 
   TAboutBox box;
   auto *rules = Control<QTextEdit>(box, "RichEdit1");
@@ -279,8 +274,7 @@ void TestAbout::pictures() {
 // Any decoder of baseline JPEG must be able to show the picture: a JFIF file
 // with one baseline frame and nothing progressive.
 void TestAbout::islandPicture_isABaselineJfifJpeg() {
-  const TJpegMarkers markers =
-      ReadJpegMarkers(ResourceBytes(QStringLiteral(":/resources/island.jpg")));
+  const TJpegMarkers markers = ReadJpegMarkers(ReadFile(QStringLiteral(":/resources/island.jpg")));
   QVERIFY(markers.Jfif);
   QVERIFY(markers.ReachedScan);
   QCOMPARE(markers.Frames, QList<int>{0xC0});

@@ -19,11 +19,6 @@ const QString kHeader = Texts::DiaryHeader();
 const QByteArray kHeaderBytes =
     QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a");
 
-bool writeAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 QStringList linesOf(const TDiary &diary) {
   QStringList lines;
   for (qsizetype i = 0; i < diary.Count(); ++i)
@@ -364,7 +359,7 @@ void TestDiary::writeToFile_replacesTheWholeFile() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("diary.txt"));
-  QVERIFY(writeAll(path, QByteArray(5000, 'x')));
+  QVERIFY(WriteFile(path, QByteArray(5000, 'x')));
 
   TDiary diary;
   diary.Reset();
@@ -414,7 +409,7 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing() {
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
   } else {
     path = dir.filePath(QStringLiteral("diary.txt"));
-    QVERIFY(writeAll(path, oldContents));
+    QVERIFY(WriteFile(path, oldContents));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   }
   const QStringList entriesBefore =

@@ -266,10 +266,7 @@ private slots:
     QFETCH(QString, saved);
     QTemporaryDir dir;
     const QByteArray note = "Не дневник.\r\n";
-    {
-      QFile file(dir.filePath("Записка.txt"));
-      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(note) == note.size());
-    }
+    QVERIFY(WriteFile(dir.filePath("Записка.txt"), note));
     QVERIFY(QDir(dir.path()).mkdir("Папка"));
     const QMap<QString, QString> paths = {
         {"{missing}", dir.filePath("Нет такой папки/Дневник.txt")},
@@ -654,10 +651,7 @@ private slots:
     const QDir root(dir.path());
     QVERIFY(root.mkpath("Другая папка"));
     QVERIFY(root.mkpath(diaries ? "Игра/Дневники/Старые" : "Игра"));
-    {
-      QFile note(root.filePath("Записка.txt"));
-      QVERIFY(note.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(WriteFile(root.filePath("Записка.txt"), {}));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(root.filePath("Игра"));
     const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });

@@ -12,6 +12,7 @@
 #include "RandomWalk.h"
 #include "ScriptedDialogs.h"
 #include "Texts.h"
+#include "Tools.h"
 #include "WindowGame.h"
 #include "WindowRules.h"
 
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -372,8 +372,7 @@ private:
     Expect(diary == FDiaryAtSave, [] { return QStringLiteral("saving changed the diary"); });
     if (FLastSaveFailed)
       return;
-    QFile file(FSavePath);
-    Expect(file.open(QIODevice::ReadOnly) && file.readAll() == diary,
+    Expect(ReadFile(FSavePath) == diary,
            [&] { return QStringLiteral("%1 does not hold the diary").arg(FSavePath); });
   }
 

@@ -2,6 +2,7 @@
 // this under the C locale, with which Qt's own texts, dates and sizes would
 // be English.
 #include "Dialogs.h"
+#include "Tools.h"
 #include "WindowGame.h"
 
 #include <QAbstractButton>
@@ -40,9 +41,8 @@ void TSaveDialogTest::initTestCase() {
   QVERIFY(FDir.isValid());
   QVERIFY(QDir(FDir.path()).mkpath(QStringLiteral("Дневники/Старые")));
   const auto write = [this](const QString &name, int bytes, const QDateTime &time) {
-    QFile file(FDir.filePath(QStringLiteral("Дневники/") + name));
-    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(bytes, 'x')) == bytes &&
-           file.flush() && file.setFileTime(time, QFileDevice::FileModificationTime);
+    return WriteFile(FDir.filePath(QStringLiteral("Дневники/") + name), QByteArray(bytes, 'x'),
+                     time);
   };
   QVERIFY(write(QStringLiteral("первый.txt"), 12, QDateTime(QDate(2026, 7, 14), QTime(9, 5))));
   QVERIFY(write(QStringLiteral("третий.txt"), 3, QDateTime(QDate(2026, 12, 1), QTime(0, 0))));

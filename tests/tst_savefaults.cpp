@@ -141,11 +141,6 @@ TDiary WonGameDiary() {
   return diary;
 }
 
-bool WriteFile(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Everything under a folder: each entry's kind, permissions and, for a file,
 // its bytes. Two equal snapshots mean nothing was created, removed, renamed,
 // truncated or rewritten.

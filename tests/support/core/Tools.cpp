@@ -1,4 +1,4 @@
-// The files the tests read back, and the outside tools they run.
+// The files the tests write and read back, and the outside tools they run.
 #include "Tools.h"
 
 #include <QFile>
@@ -10,6 +10,14 @@ QByteArray ReadFile(const QString &path) {
   if (!file.open(QIODevice::ReadOnly))
     return QByteArray("<cannot read ") + path.toUtf8() + '>';
   return file.readAll();
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &modified) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+      !file.flush())
+    return false;
+  return !modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
 QProcessEnvironment ToolEnvironment(QProcessEnvironment base) {

@@ -1,8 +1,9 @@
-// The files the tests read back, and the outside tools some of them judge the
-// build with.
+// The files the tests write and read back, and the outside tools some of them
+// judge the build with.
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ constexpr int WaitLimitMs = 60000;
 
 // The whole file, or a text that says it could not be read.
 QByteArray ReadFile(const QString &path);
+// Writes the file anew with these bytes alone and, when one is given, this
+// time of its last change; false when it cannot.
+bool WriteFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {});
 
 struct TToolRun {
   // -1 when the tool could not be started, did not finish or crashed.
