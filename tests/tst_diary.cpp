@@ -1,4 +1,5 @@
 // Tests of the diary: its lines, its Windows-1251 bytes and the file it saves to.
+#include "Diaries.h"
 #include "Diary.h"
 #include "Texts.h"
 #include "Tools.h"
@@ -19,43 +20,12 @@ const QString kHeader = Texts::DiaryHeader();
 const QByteArray kHeaderBytes =
     QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a");
 
-QStringList linesOf(const TDiary &diary) {
-  QStringList lines;
-  for (qsizetype i = 0; i < diary.Count(); ++i)
-    lines << diary.Line(i);
-  return lines;
-}
-
 // What a file holding these lines must contain, byte for byte.
 QByteArray fileOf(const QStringList &lines) {
   QByteArray bytes;
   for (const QString &line : lines)
     bytes += TDiary::Encode(line) + "\r\n";
   return bytes;
-}
-
-// Checks the line structure of a saved file: no byte-order mark, every line
-// closed by CR LF, no CR or LF anywhere else, and the lines decode back to
-// the diary's own.
-void checkFileStructure(const QByteArray &bytes, const TDiary &diary) {
-  QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-  QVERIFY(!bytes.startsWith("\xFF\xFE"));
-  QVERIFY(!bytes.startsWith("\xFE\xFF"));
-  QVERIFY(bytes.endsWith("\r\n"));
-  QCOMPARE(bytes.count("\r\n"), diary.Count());
-  QByteArray rest = bytes;
-  rest.replace("\r\n", "");
-  QVERIFY(!rest.contains('\r'));
-  QVERIFY(!rest.contains('\n'));
-
-  QList<QByteArray> parts = bytes.split('\n');
-  QCOMPARE(parts.takeLast(), QByteArray()); // after the final LF
-  QCOMPARE(parts.size(), diary.Count());
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    QVERIFY(parts[i].endsWith('\r'));
-    parts[i].chop(1);
-    QCOMPARE(TDiary::Decode(parts[i]), diary.Line(i));
-  }
 }
 
 } // namespace
@@ -303,9 +273,9 @@ void TestDiary::encode_usesWindows1251() {
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("alphabet.txt"));
   QVERIFY(diary.WriteToFile(path));
-  const QList<QByteArray> lines = ReadFile(path).split('\n');
-  QVERIFY(lines.size() > 2);
-  QCOMPARE(lines[2], "1 " + QByteArray::fromHex("e4e5edfc") + ": " + bytes + ".\r");
+  const TSavedDiary saved = ReadDiaryFile(path);
+  QCOMPARE(saved.Fault, QString());
+  QCOMPARE(saved.LineBytes.value(2), "1 " + QByteArray::fromHex("e4e5edfc") + ": " + bytes + '.');
 }
 
 // A diary of a few days and a win, saved and read back byte for byte.
@@ -328,7 +298,7 @@ void TestDiary::writeToFile_writesEveryLineWithCrLf() {
       QString(),
       QStringLiteral("На острове прожито 3 дней!!!"),
   };
-  QCOMPARE(linesOf(diary), expectedLines);
+  QCOMPARE(DiaryLines(diary), expectedLines);
 
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -348,9 +318,13 @@ void TestDiary::writeToFile_writesEveryLineWithCrLf() {
   QVERIFY(bytes.startsWith(opening));
   QCOMPARE(bytes, fileOf(expectedLines));
   QCOMPARE(bytes, diary.Bytes());
-  checkFileStructure(bytes, diary);
+  // No byte-order mark, every line closed by CR LF and no CR or LF anywhere
+  // else, and the lines decode back to the diary's own.
+  const TSavedDiary saved = ReadDiary(bytes);
+  QCOMPARE(saved.Fault, QString());
+  QCOMPARE(saved.Lines, expectedLines);
   // Saving does not change the diary.
-  QCOMPARE(linesOf(diary), expectedLines);
+  QCOMPARE(DiaryLines(diary), expectedLines);
 }
 
 // Saving over an existing file, or saving twice, leaves exactly one copy of
@@ -420,12 +394,12 @@ void TestDiary::writeToFile_failureReportsAndTouchesNothing() {
   diary.Reset();
   diary.AddEntry(1, QStringLiteral("Запасался водой из ручья"), 0, false, 20, 0, 6, 10, 100);
   diary.AddVictory(1);
-  const QStringList lines = linesOf(diary);
+  const QStringList lines = DiaryLines(diary);
   const QByteArray bytes = diary.Bytes();
 
   QVERIFY(!diary.WriteToFile(path));
 
-  QCOMPARE(linesOf(diary), lines);
+  QCOMPARE(DiaryLines(diary), lines);
   QCOMPARE(diary.Bytes(), bytes);
   QCOMPARE(QDir(dir.path())
                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

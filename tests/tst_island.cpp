@@ -1,14 +1,14 @@
 // Tests of the island model: starting values, tasks, the close of a day, its
 // hooks and their order, the projects' cycles, a whole won game and random play.
 #include "CarefulPlayer.h"
+#include "Diaries.h"
 #include "Island.h"
 #include "IslandFields.h"
 #include "IslandRules.h"
 #include "RandomWalk.h"
 #include "Texts.h"
+#include "Tools.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,13 +19,6 @@
 Q_DECLARE_METATYPE(TAction)
 
 namespace {
-
-QStringList diaryLines(const TIsland &island) {
-  QStringList lines;
-  for (qsizetype i = 0; i < island.Diary().Count(); ++i)
-    lines << island.Diary().Line(i);
-  return lines;
-}
 
 // Enough of every store and wear that nothing runs out in a test that looks
 // at something else.
@@ -192,7 +185,7 @@ void TestIsland::newGame_midGame_resetsChoicesAndDiaryAndRaisesNothing() {
   QCOMPARE(island.CurrentDwellingLife(), 6);
   QCOMPARE(island.CurrentClothesLife(), 10);
   QCOMPARE(Mismatches(island, NewGameValues()), QString());
-  QCOMPARE(diaryLines(island), (QStringList{Texts::DiaryHeader(), QString()}));
+  QCOMPARE(DiaryLines(island.Diary()), (QStringList{Texts::DiaryHeader(), QString()}));
   // No transition can fire on a new game's values.
   island.Settle();
   QCOMPARE(Mismatches(island, NewGameValues()), QString());
@@ -336,7 +329,7 @@ void TestIsland::firstDays_diaryEntriesAreExact() {
   PERFORM(island, acDigWell);
 
   QCOMPARE(
-      diaryLines(island),
+      DiaryLines(island.Diary()),
       (QStringList{
           Texts::DiaryHeader(),
           QString(),
@@ -1044,26 +1037,12 @@ void TestIsland::wholeGame_carefulPlayerWinsAndSavesDiary() {
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("diary.txt"));
   QVERIFY(diary.WriteToFile(path));
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
+  QCOMPARE(ReadFile(path), diary.Bytes());
+  const TSavedDiary saved = ReadDiaryFile(path);
+  QCOMPARE(saved.Fault, QString());
+  QCOMPARE(saved.Lines, DiaryLines(diary));
 
-  QCOMPARE(bytes, diary.Bytes());
-  QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-  QCOMPARE(bytes.count("\r\n"), diary.Count());
-  QByteArray bare = bytes;
-  bare.replace("\r\n", "");
-  QVERIFY(!bare.contains('\r') && !bare.contains('\n'));
-  QVERIFY(bytes.endsWith("\r\n"));
-
-  QList<QByteArray> lines = bytes.split('\n');
-  QCOMPARE(lines.takeLast(), QByteArray());
-  for (QByteArray &line : lines)
-    line.chop(1); // the CR
-  QCOMPARE(qsizetype(lines.size()), diary.Count());
-  for (qsizetype i = 0; i < lines.size(); ++i)
-    QCOMPARE(TDiary::Decode(lines[i]), diary.Line(i));
-
+  const QList<QByteArray> &lines = saved.LineBytes;
   QCOMPARE(lines[0],
            QByteArray(21, ' ') + QByteArray::fromHex("c4cdc5c2cdc8ca20c2c5cbdcccced0c03a"));
   QCOMPARE(lines[1], QByteArray());

@@ -2,10 +2,9 @@
 // its diary saved at the end: nothing runs out, and the file holds exactly the
 // days that were played. How long the days take is measured by the benchmarks.
 #include "CarefulPlayer.h"
+#include "Diaries.h"
 #include "Texts.h"
 
-#include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,25 +14,15 @@ namespace {
 
 constexpr int LastDay = 100000;
 
-QByteArray Cp1251(const QString &text) {
-  QStringEncoder encoder("windows-1251");
-  return encoder.encode(text);
-}
-
-// The diary file as the player must find it, written from the recorded days
-// alone.
-QByteArray ExpectedFile(const std::vector<Texts::TDayStart> &days, int daysLived) {
-  QByteArray file;
-  file.reserve(qsizetype(days.size()) * 100);
-  const auto line = [&file](const QString &text) { file += Cp1251(text) + "\r\n"; };
-  line(Texts::DiaryHeader());
-  line({});
+// The diary's lines as the player must find them in the file, written from
+// the recorded days alone.
+QStringList ExpectedLines(const std::vector<Texts::TDayStart> &days, int daysLived) {
+  QStringList lines{Texts::DiaryHeader(), QString()};
+  lines.reserve(2 + 2 * qsizetype(days.size()) + 2);
   for (const Texts::TDayStart &d : days)
-    for (const QString &text : Texts::DiaryEntry(d))
-      line(text);
-  line({});
-  line(QStringLiteral("На острове прожито %1 дней!!!").arg(daysLived));
-  return file;
+    lines << Texts::DiaryEntry(d);
+  lines << QString() << Texts::VictoryLine(daysLived);
+  return lines;
 }
 
 } // namespace
@@ -83,41 +72,28 @@ void TestLongGame::hundredThousandDays_surviveAndSaveExactly() {
   QVERIFY(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("Дневник.txt"));
   QVERIFY(island.Diary().WriteToFile(path));
-  QFile saved(path);
-  QVERIFY(saved.open(QIODevice::ReadOnly));
-  const QByteArray bytes = saved.readAll();
+  const TSavedDiary saved = ReadDiaryFile(path);
+  QCOMPARE(saved.Fault, QString());
 
+  const QStringList &lines = saved.Lines;
   const qsizetype lineCount = 2 + 2 * LastDay + 2;
-  QCOMPARE(bytes.count("\r\n"), lineCount);
-  QCOMPARE(bytes.count('\n'), lineCount);
-  QCOMPARE(bytes.count('\r'), lineCount);
-  QVERIFY(bytes.endsWith("\r\n"));
-  QList<QByteArray> lines = bytes.split('\n');
-  QCOMPARE(lines.takeLast(), QByteArray()); // after the last CR LF
   QCOMPARE(lines.size(), lineCount);
-  qsizetype sum = 0;
-  for (const QByteArray &l : lines)
-    sum += l.size() + 1;
-  QCOMPARE(bytes.size(), sum);
-  QCOMPARE(lines.first(), Cp1251(Texts::DiaryHeader() + '\r'));
-  QCOMPARE(lines[1], QByteArray("\r"));
-  QCOMPARE(lines[2], Cp1251(QStringLiteral("1 день: Запасался водой из ручья.\r")));
-  QCOMPARE(lines[3],
-           Cp1251(QStringLiteral(
-               "        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100\r")));
-  QCOMPARE(lines[lineCount - 4], Cp1251(QStringLiteral("100000 день: Строил лодку.\r")));
-  QCOMPARE(lines[lineCount - 2], QByteArray("\r"));
-  QCOMPARE(lines.last(), Cp1251(QStringLiteral("На острове прожито 100000 дней!!!\r")));
+  QCOMPARE(lines[0], Texts::DiaryHeader());
+  QCOMPARE(lines[1], QString());
+  QCOMPARE(lines[2], QStringLiteral("1 день: Запасался водой из ручья."));
+  QCOMPARE(
+      lines[3],
+      QStringLiteral("        Остаток: Воды:0 (колодца нет) Еды:0 Жильё:6 Одежда:10 Лодка:100"));
+  QCOMPARE(lines[lineCount - 4], QStringLiteral("100000 день: Строил лодку."));
+  QCOMPARE(lines[lineCount - 2], QString());
+  QCOMPARE(lines.last(), QStringLiteral("На острове прожито 100000 дней!!!"));
 
-  const QByteArray expected = ExpectedFile(days, LastDay);
-  if (bytes != expected) {
-    qsizetype at = 0;
-    while (at < bytes.size() && at < expected.size() && bytes[at] == expected[at])
-      ++at;
-    QFAIL(qPrintable(QStringLiteral("the file differs from the days played at byte %1 (line %2)")
-                         .arg(at)
-                         .arg(bytes.left(at).count('\n') + 1)));
-  }
+  const QStringList expected = ExpectedLines(days, LastDay);
+  for (qsizetype i = 0; i < lineCount; ++i)
+    if (lines[i] != expected[i])
+      QFAIL(qPrintable(QStringLiteral("line %1 of the file is \"%2\", the day played \"%3\"")
+                           .arg(i + 1)
+                           .arg(lines[i], expected[i])));
 }
 
 QTEST_GUILESS_MAIN(TestLongGame)
