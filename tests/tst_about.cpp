@@ -1,5 +1,6 @@
 // Tests of the About box: its pictures, the rules text and how it opens and closes.
 #include "About.h"
+#include "Controls.h"
 #include "Tools.h"
 
 #include <QClipboard>
@@ -107,10 +108,6 @@ TJpegMarkers ReadJpegMarkers(const QByteArray &bytes) {
     first = false;
   }
   return markers;
-}
-
-template <typename T> T *Control(const TAboutBox &box, const char *name) {
-  return box.findChild<T *>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -358,8 +355,7 @@ void TestAbout::controls() {
   TAboutBox box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  auto *control = box.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-  QVERIFY(control);
+  QWidget *control = Control(box, QString::fromLatin1(QTest::currentDataTag()));
   QCOMPARE(control->parentWidget()->objectName(), parent);
   QCOMPARE(control->geometry(), geometry);
   QVERIFY(control->isVisible());
@@ -384,8 +380,7 @@ void TestAbout::labels() {
   QFETCH(int, pixelSize);
   QFETCH(bool, boldItalic);
   TAboutBox box;
-  auto *label = box.findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
-  QVERIFY(label);
+  auto *label = Control<QLabel>(box, QString::fromLatin1(QTest::currentDataTag()));
   QCOMPARE(label->text(), text);
   QCOMPARE(label->pos(), position);
   const QFontInfo font(label->font());
@@ -449,8 +444,7 @@ void TestAbout::closing() {
   QVERIFY(QTest::qWaitForWindowActive(&box));
   auto *button = Control<QPushButton>(box, "BitBtn1");
   QCOMPARE(QApplication::focusWidget(), button);
-  auto *control = box.findChild<QWidget *>(focus);
-  QVERIFY(control);
+  QWidget *control = Control(box, focus);
   if (control == Control<QTextEdit>(box, "RichEdit1"))
     QTest::keyClick(button, Qt::Key_Tab); // as the player gets there
   else

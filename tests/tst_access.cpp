@@ -373,10 +373,8 @@ private slots:
     QFETCH(QString, label);
     TGame game;
     TAboutBox box(&game.Form);
-    QWidget *widget = game.Form.findChild<QWidget *>(object);
-    if (!widget)
-      widget = box.findChild<QWidget *>(object);
-    QVERIFY(widget);
+    // The About box is the window's child: its controls are the window's too.
+    QWidget *widget = game.Get(object);
     QCOMPARE(Name(widget), name);
     QCOMPARE(Accessible(widget)->text(QAccessible::Description), description);
     QCOMPARE(LabelledBy(widget), label.isEmpty() ? QStringList() : QStringList{label});
@@ -717,7 +715,7 @@ private slots:
     TAboutBox box(&form);
     form.SetAboutBox(&box);
     log.clear();
-    auto *action = form.findChild<QAction *>(item);
+    auto *action = Control<QAction>(form, item);
 
     if (accessible) {
       // The item as a screen reader finds it, under the menu bar.
@@ -778,10 +776,10 @@ private slots:
     TAboutBox box(&form);
     form.SetAboutBox(&box);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget *>("BitBtn2"));
+    QCOMPARE(QApplication::focusWidget(), Control(form, "BitBtn2"));
 
     // One day of fruit, with the focus left on its button.
-    auto *fruit = form.findChild<QPushButton *>("BitBtn3");
+    auto *fruit = Control<QPushButton>(form, "BitBtn3");
     fruit->setFocus();
     form.Island().Water = 5;
     QTest::keyClick(fruit, Qt::Key_Space);
@@ -795,7 +793,7 @@ private slots:
     else if (dialog == "menu keys") {
       // Alt takes the focus into the menu bar; "?" is the next item.
       QTest::keyClick(fruit, Qt::Key_Alt);
-      QWidget *menu = form.findChild<QWidget *>("Menu");
+      QWidget *menu = Control(form, "Menu");
       QCOMPARE(QApplication::focusWidget(), menu);
       QTest::keyClick(menu, Qt::Key_Right);
       QTest::keyClick(menu, Qt::Key_Return);
@@ -804,12 +802,12 @@ private slots:
       form.Island().Water = 0;
       QTest::keyClick(fruit, Qt::Key_Space);
     } else
-      Choose(form.findChild<QAction *>(dialog));
+      Choose(Control<QAction>(form, dialog));
     QCOMPARE(dialogs.Log, opened);
     QVERIFY(dialogs.Keys.isEmpty());
     QVERIFY(!form.TerminationRequested());
     QTRY_COMPARE(QApplication::activeWindow(), &form);
-    QTRY_COMPARE(QApplication::focusWidget(), form.findChild<QWidget *>(focus));
+    QTRY_COMPARE(QApplication::focusWidget(), Control(form, focus));
   }
 };
 

@@ -70,13 +70,15 @@ private slots:
     QString behind;
     TMainForm *form = nullptr;
     dialogs.WhileInfo = [&](const QString &) {
-      QWidget *window = QApplication::topLevelWidgets().value(0);
-      for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == "MainForm")
-          window = w;
-      auto *day = window->findChild<QLineEdit *>("Edit1");
-      auto *boat = window->findChild<QLineEdit *>("Edit14");
-      behind = QString("%1 %2 %3").arg(window->isVisible()).arg(day->text(), boat->text());
+      TMainForm *window = MainWindowOnScreen();
+      if (!window) {
+        behind = "no main window";
+        return;
+      }
+      behind = QString("%1 %2 %3")
+                   .arg(window->isVisible())
+                   .arg(Control<QLineEdit>(*window, "Edit1")->text(),
+                        Control<QLineEdit>(*window, "Edit14")->text());
     };
     form = new TMainForm(&dialogs);
     QCOMPARE(dialogs.Take(), QStringList{Welcome});
@@ -387,7 +389,7 @@ private slots:
     const QByteArray diary = game.Form.Island().Diary().Bytes();
 
     game.Dialogs.Answers = {yes};
-    Choose(game.Form.findChild<QAction *>("N2"));
+    Choose(game.Get<QAction>("N2"));
     const TIsland &island = game.Form.Island();
     if (yes) {
       QCOMPARE(game.Dialogs.Take(), (QStringList{"Question: " + Texts::AskNewGame(), Welcome}));
@@ -419,8 +421,8 @@ private slots:
     game.Form.SetAboutBox(&box);
     game.Dialogs.Take();
     const QByteArray diary = game.Form.Island().Diary().Bytes();
-    Choose(game.Form.findChild<QAction *>("N3"));
-    Choose(game.Form.findChild<QAction *>("N6"));
+    Choose(game.Get<QAction>("N3"));
+    Choose(game.Get<QAction>("N6"));
     QCOMPARE(game.Dialogs.Take(), (QStringList{"Info: " + Texts::Undo(), "About"}));
     QCOMPARE(game.Form.Island().Day, 2);
     QCOMPARE(game.Form.Island().Diary().Bytes(), diary);
@@ -463,7 +465,7 @@ private slots:
     {
       TGame game;
       game.Dialogs.Take();
-      Choose(game.Form.findChild<QAction *>("N5"));
+      Choose(game.Get<QAction>("N5"));
       QVERIFY(game.Form.TerminationRequested());
       QVERIFY(game.Dialogs.Take().isEmpty());
     }
@@ -562,11 +564,11 @@ private slots:
     QStringList seen;
     QRect placed;
     WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
-      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      auto *name = Control<QLineEdit>(*dialog, "fileNameEdit");
       seen << dialog->windowTitle() << dialog->objectName() << dialog->nameFilters().join(';')
            << QDir(dialog->directory()).absolutePath() << name->text()
-           << WithoutMnemonic(dialog->findChild<QLabel *>("fileNameLabel")->text())
-           << dialog->findChild<QLabel *>("fileTypeLabel")->text();
+           << WithoutMnemonic(Control<QLabel>(*dialog, "fileNameLabel")->text())
+           << Control<QLabel>(*dialog, "fileTypeLabel")->text();
       seen << QString::number(dialog->testOption(QFileDialog::DontUseNativeDialog)) +
                   QString::number(dialog->testOption(QFileDialog::DontConfirmOverwrite)) +
                   QString::number(dialog->windowModality() == Qt::ApplicationModal) +
@@ -606,7 +608,7 @@ private slots:
     game.Dialogs.Answers = {true, false};
     QString field;
     WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
-      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      auto *name = Control<QLineEdit>(*dialog, "fileNameEdit");
       field = name->text();
       QTest::keyClick(name, Qt::Key_Return);
     });
@@ -663,7 +665,7 @@ private slots:
     QStringList seen; // at each opening: its folder and what its field holds
     const auto look = [&seen](QFileDialog *dialog) {
       seen << QDir(dialog->directory()).absolutePath()
-           << dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+           << Control<QLineEdit>(*dialog, "fileNameEdit")->text();
     };
     // Yes to saving; after a failure Yes to saving again, else Yes to another
     // game and Yes to saving at its win; then No to another game.
@@ -671,7 +673,7 @@ private slots:
         fails ? QList<bool>{true, true, false} : QList<bool>{true, true, true, false};
     WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
       look(dialog);
-      auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+      auto *name = Control<QLineEdit>(*dialog, "fileNameEdit");
       name->setText(path); // the whole path, typed over the field
       // The next save dialog is only looked at, then cancelled.
       WhenOpen<QFileDialog>([&](QFileDialog *next) {

@@ -16,13 +16,6 @@
 
 namespace {
 
-template <class T> T *Control(QWidget &parent, const char *name) {
-  T *widget = parent.findChild<T *>(QString::fromLatin1(name));
-  if (!widget)
-    qFatal("no control %s", name);
-  return widget;
-}
-
 const auto Premultiplied = QImage::Format_ARGB32_Premultiplied;
 
 } // namespace

@@ -153,9 +153,8 @@ void TestPictures::welcomeScreen() {
         // The main window is still being made: it is found among the
         // windows on the screen.
         active = QTest::qWaitForWindowActive(box);
-        for (QWidget *top : QApplication::topLevelWidgets())
-          if (auto *window = qobject_cast<TMainForm *>(top); window && window->isVisible())
-            drawn = WithBoxOver(*window, *box);
+        if (TMainForm *window = MainWindowOnScreen(); window && window->isVisible())
+          drawn = WithBoxOver(*window, *box);
         box->accept();
       });
       real.Info(text);

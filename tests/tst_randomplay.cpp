@@ -173,10 +173,8 @@ private:
   }
 
   void TriggerMenu(TEvent event, const char *name) {
-    QAction *item = Window().findChild<QAction *>(QString::fromLatin1(name));
     Trace(QString::fromLatin1(name));
-    if (!item)
-      return Fail(QStringLiteral("no menu item %1").arg(QString::fromLatin1(name)));
+    QAction *item = Control<QAction>(Window(), QString::fromLatin1(name));
     if (!item->isEnabled() || !item->isVisible())
       return Fail(QStringLiteral("menu item %1 is not enabled").arg(QString::fromLatin1(name)));
     FEvent = event;
@@ -633,9 +631,7 @@ private:
     if (!FWindowRaw) {
       // The window greets the player from its constructor, so it is looked
       // up among the top-level widgets the first time.
-      for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TMainForm *>(w))
-          FWindowRaw = form;
+      FWindowRaw = MainWindowOnScreen();
       if (!FWindowRaw)
         qFatal("no main window");
       FindControls();
@@ -664,10 +660,7 @@ private:
   }
 
   template <class T> T *Find(const QByteArray &name) {
-    T *widget = FWindowRaw->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-      qFatal("the window has no %s", name.constData());
-    return widget;
+    return Control<T>(*FWindowRaw, QString::fromLatin1(name));
   }
 
   // ----- helpers -----

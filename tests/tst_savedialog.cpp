@@ -60,7 +60,7 @@ void TSaveDialogTest::WithDialog(const std::function<void(QFileDialog *)> &look)
   TQtDialogs real(&game.Window());
   bool looked = false;
   WhenOpen<QFileDialog>([&](QFileDialog *dialog) {
-    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *details = Control<QTreeView>(*dialog, QStringLiteral("treeView"));
     // The folder is read in the background: wait for its four entries.
     if (QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 4; }))
       look(dialog);
@@ -76,14 +76,14 @@ void TSaveDialogTest::textsAreRussian() {
   WithDialog([&](QFileDialog *dialog) {
     seen << dialog->windowTitle();
     for (const char *label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
-      seen << WithoutMnemonic(dialog->findChild<QLabel *>(QString::fromLatin1(label))->text());
+      seen << WithoutMnemonic(Control<QLabel>(*dialog, QString::fromLatin1(label))->text());
     QStringList buttons;
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
       if (!button->text().isEmpty())
         buttons << WithoutMnemonic(button->text());
     buttons.sort();
     seen << buttons.join(QLatin1Char(','));
-    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *details = Control<QTreeView>(*dialog, QStringLiteral("treeView"));
     QStringList headers;
     for (int column = 0; column < details->model()->columnCount(); ++column)
       headers << details->model()->headerData(column, Qt::Horizontal).toString();
@@ -124,7 +124,7 @@ void TSaveDialogTest::filesShowRussianSizesTypesAndDates() {
   QFETCH(QString, date);
   QStringList row;
   WithDialog([&](QFileDialog *dialog) {
-    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *details = Control<QTreeView>(*dialog, QStringLiteral("treeView"));
     const QAbstractItemModel *model = details->model();
     for (int r = 0; r < model->rowCount(details->rootIndex()); ++r) {
       if (model->index(r, 0, details->rootIndex()).data().toString() != name)
@@ -146,7 +146,7 @@ void TSaveDialogTest::columnsAreWholeAtTheDefaultSize() {
   QStringList cut;
   int nameWidth = 0;
   WithDialog([&](QFileDialog *dialog) {
-    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *details = Control<QTreeView>(*dialog, QStringLiteral("treeView"));
     const QHeaderView *header = details->header();
     const QAbstractItemModel *model = details->model();
     const QFontMetrics metrics(details->font());

@@ -439,7 +439,7 @@ void TestSaveFaults::saveAfterWin_reportsFailureAndAsksToPlayAgain() {
   form.ShowState();
   dialogs.Answers = {true, false};
   dialogs.SavePaths = {path};
-  form.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+  Control<QPushButton>(form, QStringLiteral("BitBtn1"))->click();
   QVERIFY(ordinary || !needsOrdinaryUser);
   QVERIFY(limited);
   QVERIFY(!player && !limit);

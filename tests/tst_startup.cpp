@@ -73,10 +73,7 @@ private slots:
     QStringList seen;
     TStartedGame game([&seen](TScriptedDialogs &dialogs) {
       dialogs.WhileInfo = [&seen](const QString &) {
-        TMainForm *form = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-          if (auto *candidate = qobject_cast<TMainForm *>(w))
-            form = candidate;
+        TMainForm *form = MainWindowOnScreen();
         if (!form) {
           seen << QStringLiteral("no main window");
           return;
@@ -84,7 +81,7 @@ private slots:
         seen << (form->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
         const TIsland start = StartingIsland();
         for (const TNumberField &f : NumberFields())
-          if (const QString text = form->findChild<QLineEdit *>(f.Edit)->text();
+          if (const QString text = Control<QLineEdit>(*form, f.Edit)->text();
               text != QString::number(f.Value(start)))
             seen << QStringLiteral("%1=%2").arg(QLatin1String(f.Edit), text);
       };
@@ -102,11 +99,8 @@ private slots:
   void windowsCarryTheIconWhileTheWelcomeIsUp() {
     QStringList seen;
     WhenOpen<QMessageBox>([&seen](QMessageBox *box) {
-      QWidget *main = nullptr;
-      for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<TMainForm *>(widget))
-          main = widget;
-      for (QWidget *window : {main, static_cast<QWidget *>(box)}) {
+      for (QWidget *window :
+           {static_cast<QWidget *>(MainWindowOnScreen()), static_cast<QWidget *>(box)}) {
         if (!window || !window->windowHandle()) {
           seen << QStringLiteral("a window is missing");
           continue;
@@ -154,7 +148,7 @@ private slots:
       shown = box;
       box->reject();
     });
-    Choose(startup.MainForm().findChild<QAction *>(QStringLiteral("N6")));
+    Choose(Control<QAction>(startup.MainForm(), QStringLiteral("N6")));
     QCOMPARE(shown, &startup.AboutBox());
 
     QStringList buttons;
@@ -163,7 +157,7 @@ private slots:
         buttons << WithoutMnemonic(button->text());
       box->button(QMessageBox::No)->click();
     });
-    Choose(startup.MainForm().findChild<QAction *>(QStringLiteral("N2")));
+    Choose(Control<QAction>(startup.MainForm(), QStringLiteral("N2")));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
     QCOMPARE(startup.MainForm().Island().Day, 1);

@@ -129,10 +129,7 @@ private slots:
     WhenOpen<QMessageBox>([&](QMessageBox *box) {
       title = box->windowTitle();
       text = box->text();
-      TMainForm *main = nullptr;
-      for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TMainForm *>(widget))
-          main = form;
+      TMainForm *main = MainWindowOnScreen();
       boxExposed = QTest::qWaitForWindowExposed(box->windowHandle(), WaitLimitMs);
       if (main) {
         mainExposed = QTest::qWaitForWindowExposed(main->windowHandle(), WaitLimitMs);

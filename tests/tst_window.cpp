@@ -301,8 +301,7 @@ private slots:
     QWidget *top = &game.Window();
     if (window == QLatin1String("about"))
       top = &game.Startup->AboutBox();
-    QWidget *widget = top->findChild<QWidget *>(control);
-    QVERIFY2(widget, "no such control");
+    QWidget *widget = Control(*top, control);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
 

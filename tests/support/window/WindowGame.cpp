@@ -33,6 +33,14 @@ void TWindowPlay::Provision() {
   Window().ShowState();
 }
 
+TMainForm *MainWindowOnScreen() {
+  TMainForm *found = nullptr;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *form = qobject_cast<TMainForm *>(widget))
+      found = form;
+  return found;
+}
+
 TStartedGame::TStartedGame(const std::function<void(TScriptedDialogs &)> &prepare) {
   if (prepare)
     prepare(Dialogs);

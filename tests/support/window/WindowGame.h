@@ -2,6 +2,7 @@
 // a window of its own, or the program as it starts.
 #pragma once
 
+#include "Controls.h"
 #include "Main.h"
 #include "ScriptedDialogs.h"
 #include "Startup.h"
@@ -23,12 +24,7 @@ public:
   virtual ~TWindowPlay() = default;
   virtual TMainForm &Window() = 0;
 
-  template <class T = QWidget> T *Get(const QString &name) {
-    T *widget = Window().findChild<T *>(name);
-    if (!widget)
-      qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
+  template <class T = QWidget> T *Get(const QString &name) { return Control<T>(Window(), name); }
   QString Text(const QString &edit) { return Get<QLineEdit>(edit)->text(); }
   bool Shown(const QString &name) { return Get(name)->isVisible(); }
   bool Enabled(const QString &name) { return Get(name)->isEnabled(); }
@@ -64,6 +60,10 @@ struct TStartedGame : TWindowPlay {
   explicit TStartedGame(const std::function<void(TScriptedDialogs &)> &prepare = {});
   TMainForm &Window() override { return Startup->MainForm(); }
 };
+
+// The main window among the application's top-level widgets, or null: for a
+// look at it from inside the dialogs it opens while it is being made.
+TMainForm *MainWindowOnScreen();
 
 // Runs `act` on the first modal widget of type T once it is open: the real
 // dialogs run their own event loops, so the test acts from inside them.
