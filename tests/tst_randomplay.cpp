@@ -520,10 +520,10 @@ private:
             QStringLiteral("%1 shows \"%2\", not %3").arg(QLatin1String(f.Edit), text).arg(value));
     }
     for (const TTaskButton &row : TaskButtons())
-      if (FButtons[row.Button]->isEnabled() != row.Available(s))
+      if (FButtons[row.Button]->isEnabled() != s.CanPerform(row.Action))
         return Fail(QStringLiteral("BitBtn%1 is %2")
                         .arg(row.Button)
-                        .arg(row.Available(s) ? "disabled" : "enabled"));
+                        .arg(s.CanPerform(row.Action) ? "disabled" : "enabled"));
     for (int n = 1; n <= 6; ++n) {
       QRadioButton *button = FRadios[n];
       const bool enabled = RadioEnabled(n, s);

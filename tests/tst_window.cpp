@@ -654,7 +654,8 @@ private slots:
     for (const char *name : AlwaysShown())
       QVERIFY2(game.Shown(name) && game.Enabled(name), name);
     for (const TTaskButton &row : TaskButtons())
-      QVERIFY2(game.Enabled(QStringLiteral("BitBtn%1").arg(row.Button)) == row.Available(start),
+      QVERIFY2(game.Enabled(QStringLiteral("BitBtn%1").arg(row.Button)) ==
+                   start.CanPerform(row.Action),
                qPrintable(QString::number(row.Button)));
     for (int n = 1; n <= 6; ++n)
       QVERIFY2(game.Enabled(QStringLiteral("RadioButton%1").arg(n)) == RadioEnabled(n, start),

@@ -7,31 +7,12 @@
 
 namespace {
 
-bool Always(const TIsland &) {
-  return true;
-}
-
 const TTaskButton Tasks[] = {
-    {1, acBuildBoat, Always},
-    {2, acFetchWater, Always},
-    {3, acGatherFruit, Always},
-    {4, acRepairClothes, Always},
-    {5, acDigWell, [](const TIsland &s) { return !s.WellInUse && s.WellDigDaysLeft > 0; }},
-    {6, acRepairDwelling, Always},
-    {7, acCleanWell, [](const TIsland &s) { return s.WellInUse; }},
-    {8, acMakeTackle, [](const TIsland &s) { return !s.TackleMade; }},
-    {9, acHunt, [](const TIsland &s) { return s.HuntGearMade; }},
-    {10, acRepairTackle,
-     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleUsesLeft == 0; }},
-    {11, acFish,
-     [](const TIsland &s) { return s.TackleDaysLeft == 0 && s.TackleRepairDaysLeft == 0; }},
-    {12, acMakeHuntGear, [](const TIsland &s) { return !s.HuntGearMade; }},
-    {13, acBuildFarm, [](const TIsland &s) { return !s.FarmBuilt; }},
-    {14, acWorkFarm, [](const TIsland &s) { return s.FarmBuilt; }},
-    {15, acDigDugout, [](const TIsland &s) { return s.DugoutDaysLeft != 0; }},
-    {16, acBuildHouse, [](const TIsland &s) { return s.HouseDaysLeft != 0; }},
-    {18, acSewSuit, [](const TIsland &s) { return s.SuitDaysLeft != 0; }},
-    {19, acSewHides, [](const TIsland &s) { return s.HidesDaysLeft != 0; }},
+    {1, acBuildBoat},  {2, acFetchWater},     {3, acGatherFruit}, {4, acRepairClothes},
+    {5, acDigWell},    {6, acRepairDwelling}, {7, acCleanWell},   {8, acMakeTackle},
+    {9, acHunt},       {10, acRepairTackle},  {11, acFish},       {12, acMakeHuntGear},
+    {13, acBuildFarm}, {14, acWorkFarm},      {15, acDigDugout},  {16, acBuildHouse},
+    {18, acSewSuit},   {19, acSewHides},
 };
 
 const TNumberField Numbers[] = {

@@ -1,6 +1,8 @@
 // The main window's rules as the tests hold them, written out on their own:
 // which button performs which task, the Tab chain, what the status display
-// shows and which radio buttons may be chosen.
+// shows and which radio buttons may be chosen. When a task may be done is
+// the island's rule (TIsland::CanPerform), not the window's: a task button
+// is enabled exactly when the island offers its task.
 #pragma once
 
 #include "Island.h"
@@ -11,11 +13,10 @@
 #include <cstdint>
 #include <span>
 
-// A task button: the task it performs and when it is enabled.
+// A task button and the task it performs.
 struct TTaskButton {
   int Button; // the N of BitBtnN
   TAction Action;
-  bool (*Available)(const TIsland &);
 };
 // In the order of TAction.
 std::span<const TTaskButton> TaskButtons();
