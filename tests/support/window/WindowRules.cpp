@@ -92,25 +92,15 @@ std::span<const char *const> AlwaysShown() {
   return Always_Shown;
 }
 
-bool RadioEnabled(int number, const TIsland &s) {
-  switch (number) {
-  case 2:
-    return s.DugoutDaysLeft == 0;
-  case 3:
-    return s.HouseDaysLeft == 0;
-  case 5:
-    return s.SuitDaysLeft == 0;
-  case 6:
-    return s.HidesDaysLeft == 0;
-  default:
-    return true; // the hut and the plain clothes
-  }
-}
-
 TDwelling DwellingOfRadio(int number) {
   return number == 2 ? dwDugout : number == 3 ? dwHouse : dwHut;
 }
 
 TClothes ClothesOfRadio(int number) {
   return number == 5 ? ctSuit : number == 6 ? ctHides : ctPlain;
+}
+
+bool RadioEnabled(int number, const TIsland &s) {
+  return number <= 3 ? s.CanChooseDwelling(DwellingOfRadio(number))
+                     : s.CanChooseClothes(ClothesOfRadio(number));
 }

@@ -44,7 +44,8 @@ std::span<const TShownPair> ShownPairs();
 // The fields and labels that are never hidden.
 std::span<const char *const> AlwaysShown();
 
-// RadioButton1 to RadioButton6: whether each may be chosen.
+// RadioButton1 to RadioButton6: whether each may be chosen, which is whether
+// the island would take the dwelling or clothes it stands for.
 bool RadioEnabled(int number, const TIsland &s);
 // What checking a radio button chooses.
 TDwelling DwellingOfRadio(int number); // 1 to 3
