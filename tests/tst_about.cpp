@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the About box: its pictures, the rules text and how it opens and closes.
 #include "About.h"
 #include "Controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game for a screen reader and a keyboard player: what the accessibility
 // tree says of every field and group, what the screen reader is told after a
 // day, what its review of the window meets, the keys on the task buttons, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the diary: its lines, its Windows-1251 bytes and the file it saves to.
 #include "Diaries.h"
 #include "Diary.h"

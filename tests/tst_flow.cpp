@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's flow: start-up, deaths, the win and the saved diary, the menu,
 // and the real dialogs that carry them.
 #include "About.h"

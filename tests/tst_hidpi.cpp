@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game on screens of every density: it runs once at scale 1 and once at
 // scale 2 (QT_SCALE_FACTOR), on a screen of 1024 x 768 device pixels.
 #include "About.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tests of the island model: starting values, tasks, the close of a day, its
 // hooks and their order, the projects' cycles, a whole won game and random play.
 #include "CarefulPlayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game of 100,000 days played through the model by a careful player, with
 // its diary saved at the end: nothing runs out, and the file holds exactly the
 // days that were played. How long the days take is measured by the benchmarks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the main window paints: its number fields and task buttons paint their
 // whole area from the pictures their style keeps, pixel for pixel as the
 // application's style draws such a control over what lies behind it, in

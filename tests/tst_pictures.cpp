@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's windows, pixel for pixel as the reference pictures in
 // tests/pictures/ show them, on every Qt release the game is built with: the
 // welcome screen, a played day and the About box. It runs once at scale 1 and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play through the real window: tens of thousands of days over many
 // games, with every dialog answered at random. After every event the model
 // keeps its rules, the window shows exactly the model's state, and the hidden

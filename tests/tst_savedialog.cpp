@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save dialog speaks Russian whatever the system's language: CTest runs
 // this under the C locale, with which Qt's own texts, dates and sizes would
 // be English.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving the diary where it cannot be saved: missing and read-only folders, a
 // read-only file, a folder in the file's place, a full disk, long and unusual
 // names. A save either writes the whole diary or leaves everything on disk as

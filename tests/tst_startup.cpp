@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as main() starts it: its name, id and icon, Qt's Russian texts,
 // the first game greeting the player over a filled window, the About box
 // behind "?", and the ways the event loop ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as a native Wayland client: under a headless Wayland compositor
 // (weston) the main window and the welcome message come up, as Qt sees them.
 // Where weston or Qt's Wayland plugin is missing, the tests say so and skip.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: its frame, its controls and what the status display shows.
 #include "About.h"
 #include "CarefulPlayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a window's controls by the names the window gives them. A control
 // that is not there stops the test at once, saying what was looked for and
 // where: a test that went on with no control would crash, or pass having

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's real dialogs, each answered from inside by a key.
 #include "KeyedDialogs.h"
 

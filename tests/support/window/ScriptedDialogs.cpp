@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the game's dialogs that answers from a script.
 #include "ScriptedDialogs.h"
 

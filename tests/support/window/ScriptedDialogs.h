@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the game's dialogs: it records every dialog the window opens
 // and answers from a script, so that the game's flows can be played headless.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Games in a real main window over scripted dialogs, for the window's tests:
 // a window of its own, or the program as it starts.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's rules as the tests hold them, written out on their own.
 #include "WindowRules.h"
 

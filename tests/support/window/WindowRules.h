@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's rules as the tests hold them, written out on their own:
 // which button performs which task, the Tab chain, what the status display
 // shows and which radio buttons may be chosen. When a task may be done is
