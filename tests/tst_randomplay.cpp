@@ -14,6 +14,7 @@
 #include "Main.h"
 #include "RandomWalk.h"
 #include "ScriptedDialogs.h"
+#include "ShownIsland.h"
 #include "Texts.h"
 #include "Tools.h"
 #include "WindowGame.h"
@@ -24,8 +25,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -35,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -512,45 +512,14 @@ private:
         ++FTally.Seen[QLatin1String(state.State)];
   }
 
-  // The window shows the model's state, exactly.
+  // The window shows the model's state, exactly, and the radio buttons the
+  // player checked are the island's choice.
   void CheckDisplay() {
     const TIsland &s = Island();
-    for (const TNumberField &f : NumberFields()) {
-      const QString text = FEdits[f.Edit]->text();
-      const std::int32_t value = f.Value(s);
-      if (text != QString::number(value))
-        return Fail(
-            QStringLiteral("%1 shows \"%2\", not %3").arg(QLatin1String(f.Edit), text).arg(value));
-    }
-    for (const TTaskButton &row : TaskButtons())
-      if (FButtons[row.Button]->isEnabled() != s.CanPerform(row.Action))
-        return Fail(QStringLiteral("BitBtn%1 is %2")
-                        .arg(row.Button)
-                        .arg(s.CanPerform(row.Action) ? "disabled" : "enabled"));
-    for (int n = 1; n <= 6; ++n) {
-      QRadioButton *button = FRadios[n];
-      const bool enabled = RadioEnabled(n, s);
-      if (button->isEnabled() != enabled)
-        return Fail(
-            QStringLiteral("RadioButton%1 is %2").arg(n).arg(enabled ? "disabled" : "enabled"));
-      const bool checked = n == FDwellingRadio || n == FClothesRadio;
-      if (button->isChecked() != checked)
-        return Fail(
-            QStringLiteral("RadioButton%1 is %2").arg(n).arg(checked ? "unchecked" : "checked"));
-    }
+    if (const QString differences = FShown->Differences(s); !differences.isEmpty())
+      return Fail(differences);
     if (s.Dwelling != DwellingOfRadio(FDwellingRadio) || s.Clothes != ClothesOfRadio(FClothesRadio))
       return Fail(QStringLiteral("the island's choice differs from the checked radio buttons"));
-    for (const TShownPair &pair : ShownPairs()) {
-      const bool shown = pair.Shown(s);
-      for (QWidget *w : {FWidgets[pair.Label], FWidgets[pair.Edit]})
-        if (w->isHidden() == shown || w->isEnabled() != shown)
-          return Fail(QStringLiteral("%1 is %2")
-                          .arg(w->objectName())
-                          .arg(shown ? "hidden or disabled" : "shown or enabled"));
-    }
-    for (const char *name : AlwaysShown())
-      if (FWidgets[name]->isHidden())
-        return Fail(QStringLiteral("%1 is hidden").arg(QLatin1String(name)));
     if (ListRows() != s.Diary().Count())
       return Fail(QStringLiteral("the list has %1 lines, the diary %2")
                       .arg(ListRows())
@@ -644,16 +613,7 @@ private:
 
   // The window's controls, found once per window.
   void FindControls() {
-    FEdits.clear();
-    FWidgets.clear();
-    for (const TNumberField &f : NumberFields())
-      FEdits[f.Edit] = Find<QLineEdit>(f.Edit);
-    for (const TShownPair &p : ShownPairs()) {
-      FWidgets[p.Label] = Find<QLabel>(p.Label);
-      FWidgets[p.Edit] = Find<QLineEdit>(p.Edit);
-    }
-    for (const char *name : AlwaysShown())
-      FWidgets[name] = Find<QWidget>(name);
+    FShown.emplace(*FWindowRaw);
     for (const TTaskButton &row : TaskButtons())
       FButtons[row.Button] =
           Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
@@ -699,8 +659,7 @@ private:
   TAboutBox FAboutBox;
   std::unique_ptr<TMainForm> FWindow;
   TMainForm *FWindowRaw = nullptr;
-  std::map<QByteArray, QLineEdit *> FEdits;
-  std::map<QByteArray, QWidget *> FWidgets;
+  std::optional<TShownIsland> FShown;
   QPushButton *FButtons[20] = {};
   QRadioButton *FRadios[7] = {};
   QAbstractItemView *FList = nullptr;

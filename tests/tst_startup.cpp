@@ -6,11 +6,11 @@
 // behind "?", and the ways the event loop ends.
 #include "About.h"
 #include "IslandFields.h"
+#include "ShownIsland.h"
 #include "Startup.h"
 #include "Texts.h"
 #include "Tools.h"
 #include "WindowGame.h"
-#include "WindowRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,11 +82,9 @@ private slots:
           return;
         }
         seen << (form->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
-        const TIsland start = StartingIsland();
-        for (const TNumberField &f : NumberFields())
-          if (const QString text = Control<QLineEdit>(*form, f.Edit)->text();
-              text != QString::number(f.Value(start)))
-            seen << QStringLiteral("%1=%2").arg(QLatin1String(f.Edit), text);
+        if (const QString differences = TShownIsland(*form).Differences(StartingIsland());
+            !differences.isEmpty())
+          seen << differences;
       };
     });
     QCOMPARE(game.Dialogs.Take(), QStringList{"Info: " + Texts::Welcome()});

@@ -9,6 +9,7 @@
 #include "GroupBox.h"
 #include "IslandFields.h"
 #include "Main.h"
+#include "ShownIsland.h"
 #include "Texts.h"
 #include "WindowGame.h"
 #include "WindowRules.h"
@@ -646,23 +647,7 @@ private slots:
   // A new game as the player first sees it.
   void newGameShowsTheStartingValues() {
     TGame game;
-    const TIsland start = StartingIsland();
-    for (const TNumberField &f : NumberFields())
-      QCOMPARE(game.Text(f.Edit), QString::number(f.Value(start)));
-    for (const TShownPair &pair : ShownPairs())
-      for (const char *name : {pair.Label, pair.Edit}) {
-        QVERIFY2(game.Shown(name) == pair.Shown(start), name);
-        QVERIFY2(game.Enabled(name) == pair.Shown(start), name);
-      }
-    for (const char *name : AlwaysShown())
-      QVERIFY2(game.Shown(name) && game.Enabled(name), name);
-    for (const TTaskButton &row : TaskButtons())
-      QVERIFY2(game.Enabled(QStringLiteral("BitBtn%1").arg(row.Button)) ==
-                   start.CanPerform(row.Action),
-               qPrintable(QString::number(row.Button)));
-    for (int n = 1; n <= 6; ++n)
-      QVERIFY2(game.Enabled(QStringLiteral("RadioButton%1").arg(n)) == RadioEnabled(n, start),
-               qPrintable(QString::number(n)));
+    QCOMPARE(TShownIsland(game.Window()).Differences(StartingIsland()), QString());
     QVERIFY(game.Get<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(game.Get<QRadioButton>("RadioButton4")->isChecked());
   }

@@ -27,8 +27,8 @@ const TTaskButton &TaskButton(TAction action);
 QStringList TaskButtonNames(); // "BitBtn1" to "BitBtn19", without BitBtn17
 
 // The window's Tab chain with every control enabled: the task panel column by
-// column, each radio group standing in for its checked button (of each group
-// only that one is a stop).
+// column, but with the farm's two buttons last, each radio group standing in
+// for its checked button (of each group only that one is a stop).
 QStringList TabChain(const QString &checkedDwelling, const QString &checkedClothes);
 
 // A number field and the value it shows.
