@@ -1,5 +1,7 @@
 // The game as an installed desktop program: its files, its metadata and how it ends.
+#include "BuildTree.h"
 #include "Tools.h"
+#include "Xvfb.h"
 
 #include <QDate>
 #include <QDirIterator>
@@ -125,11 +127,12 @@ class TDesktopTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir FPrefix;
-  QProcess FXvfb;
-  QString FDisplay;
+  std::optional<TXvfb> FXvfb;
 
   QString Installed(const QString &relative) const { return FPrefix.filePath(relative); }
+  // Starts the X server the first time a test needs it, and again if it ended.
   bool StartXvfb();
+  QString Display() const { return FXvfb ? FXvfb->Display() : QString(); }
   // The tools' environment, with the game's windows on the Xvfb display.
   QProcessEnvironment OnXvfb() const;
   QStringList ViewableWindows(const QString &title);
@@ -159,20 +162,15 @@ private slots:
 };
 
 void TDesktopTest::initTestCase() {
-  QVERIFY(FPrefix.isValid());
-  const TRun install = Run(QStringLiteral(VELMOR_CMAKE_COMMAND),
-                           {QStringLiteral("--install"), QStringLiteral(VELMOR_BUILD_DIR),
-                            QStringLiteral("--prefix"), FPrefix.path()});
-  QVERIFY2(install.ExitCode == 0, qPrintable(install.Output));
+  const QString failure = MakeFromBuildTree(
+      QStringLiteral(VELMOR_CMAKE_COMMAND),
+      {QStringLiteral("--install"), QStringLiteral(VELMOR_BUILD_DIR), QStringLiteral("--prefix")},
+      FPrefix);
+  QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TDesktopTest::cleanupTestCase() {
-  if (FXvfb.state() != QProcess::NotRunning) {
-    FXvfb.terminate();
-    if (!FXvfb.waitForFinished(5000))
-      FXvfb.kill();
-    FXvfb.waitForFinished();
-  }
+  FXvfb.reset();
 }
 
 void TDesktopTest::installPutsEachFileInItsStandardPlace_data() {
@@ -354,37 +352,15 @@ void TDesktopTest::metainfoNamesTheEntryTheProgramAndThisRelease() {
 }
 
 QProcessEnvironment TDesktopTest::OnXvfb() const {
-  QProcessEnvironment environment = ToolEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("DISPLAY"), FDisplay);
-  return environment;
+  return FXvfb->Environment(ToolEnvironment());
 }
 
 bool TDesktopTest::StartXvfb() {
-  if (FXvfb.state() == QProcess::Running)
-    return true;
-  // With -displayfd the server picks a free display itself and writes its
-  // number to our end of the pipe once it accepts clients. Without -noreset
-  // it resets itself each time its last client leaves, and the tests' clients
-  // come and go all the time (xwininfo, xprop, the game): on a busy machine
-  // one that connected during a reset was turned away ("could not connect to
-  // display").
-  FXvfb.start(QStringLiteral("Xvfb"),
-              {QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
-               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-               QStringLiteral("0"), QStringLiteral("1024x768x24")});
-  if (!FXvfb.waitForStarted())
-    return false;
-  QByteArray number;
-  QDeadlineTimer deadline(WaitLimitMs);
-  while (!number.contains('\n') && !deadline.hasExpired() && FXvfb.state() == QProcess::Running) {
-    FXvfb.waitForReadyRead(200);
-    number += FXvfb.readAllStandardOutput();
+  if (!FXvfb || !FXvfb->Running()) {
+    FXvfb.reset();
+    FXvfb.emplace(QStringLiteral("1024x768x24"));
   }
-  if (!number.contains('\n'))
-    return false;
-  FDisplay = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-  return true;
+  return FXvfb->Running();
 }
 
 QStringList TDesktopTest::ViewableWindows(const QString &title) {
@@ -392,15 +368,15 @@ QStringList TDesktopTest::ViewableWindows(const QString &title) {
   // then its class in quotes as well. A mapped window of the game is one that
   // the player can see.
   const TRun tree =
-      Run(QStringLiteral("xwininfo"),
-          {QStringLiteral("-display"), FDisplay, QStringLiteral("-root"), QStringLiteral("-tree")});
+      Run(QStringLiteral("xwininfo"), {QStringLiteral("-display"), Display(),
+                                       QStringLiteral("-root"), QStringLiteral("-tree")});
   QStringList ids;
   for (const QString &line : tree.Output.split(QLatin1Char('\n'))) {
     if (!line.contains(QLatin1Char('"') + title + QStringLiteral("\":")))
       continue;
     const QString id = line.trimmed().section(QLatin1Char(' '), 0, 0);
     const TRun info = Run(QStringLiteral("xwininfo"),
-                          {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id});
+                          {QStringLiteral("-display"), Display(), QStringLiteral("-id"), id});
     if (info.Output.contains(QStringLiteral("Map State: IsViewable")))
       ids << id;
   }
@@ -438,10 +414,11 @@ void TDesktopTest::installedGameStartsAndQuitsCleanlyOnSignal() {
   QFETCH(bool, welcomeDismissed);
 
   QProcessEnvironment environment = ToolEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   if (platform == QStringLiteral("xcb")) {
-    QVERIFY2(StartXvfb(), "Xvfb did not start");
-    environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+    QVERIFY2(StartXvfb(), qPrintable(FXvfb->Failure()));
+    environment = OnXvfb();
+  } else {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   }
 
   QProcess game;
@@ -551,11 +528,11 @@ void TDesktopTest::commandLineAnswersBeforeAnyGame() {
     if (display == QStringLiteral("offscreen")) {
       environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
     } else if (display == QStringLiteral("x11")) {
-      QVERIFY2(StartXvfb(), "Xvfb did not start");
+      QVERIFY2(StartXvfb(), qPrintable(FXvfb->Failure()));
       if (const qsizetype named = typed.indexOf(QStringLiteral("%display")); named >= 0)
-        typed[named] = FDisplay;
+        typed[named] = Display();
       else
-        environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+        environment.insert(QStringLiteral("DISPLAY"), Display());
     }
     const QString where = display + QStringLiteral(": ");
     QProcess game;
@@ -623,7 +600,7 @@ void TDesktopTest::windowsCarryTheEntrysClassAndIconOnX11() {
       QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]*$")).match(entryClass).hasMatch(),
       qPrintable(entryClass));
 
-  QVERIFY2(StartXvfb(), "Xvfb did not start");
+  QVERIFY2(StartXvfb(), qPrintable(FXvfb->Failure()));
   const QProcessEnvironment environment = OnXvfb();
   QProcess game;
   game.setProcessEnvironment(environment);
@@ -636,7 +613,7 @@ void TDesktopTest::windowsCarryTheEntrysClassAndIconOnX11() {
   QCOMPARE(windows.size(), 2);
   for (const QString &id : windows) {
     const TRun wmClass =
-        Run(QStringLiteral("xprop"), {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"),
+        Run(QStringLiteral("xprop"), {QStringLiteral("-display"), Display(), QStringLiteral("-id"),
                                       id, QStringLiteral("WM_CLASS")});
     // WM_CLASS(STRING) = "instance", "class"
     QCOMPARE(wmClass.Output.trimmed(),
@@ -646,7 +623,7 @@ void TDesktopTest::windowsCarryTheEntrysClassAndIconOnX11() {
     // told otherwise).
     const TRun icon = Run(
         QStringLiteral("xprop"),
-        {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id, QStringLiteral("-len"),
+        {QStringLiteral("-display"), Display(), QStringLiteral("-id"), id, QStringLiteral("-len"),
          QStringLiteral("16777216"), QStringLiteral("-notype"), QStringLiteral("-f"),
          QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON")});
     QStringList wrong;
@@ -688,7 +665,7 @@ void TDesktopTest::windowsCarryTheEntrysClassAndIconOnX11() {
 void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
   if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
     QSKIP("openbox is not installed here; scripts/install-deps installs it");
-  QVERIFY2(StartXvfb(), "Xvfb did not start");
+  QVERIFY2(StartXvfb(), qPrintable(FXvfb->Failure()));
   const QProcessEnvironment environment = OnXvfb();
   QProcess manager;
   manager.setProcessEnvironment(environment);
@@ -702,7 +679,7 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
   // openbox announces itself on the root window once it manages windows.
   const auto announced = [&] {
     return Run(QStringLiteral("xprop"),
-               {QStringLiteral("-display"), FDisplay, QStringLiteral("-root"),
+               {QStringLiteral("-display"), Display(), QStringLiteral("-root"),
                 QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
         .Output.contains(QStringLiteral("window id"));
   };
@@ -728,13 +705,13 @@ void TDesktopTest::windowsAreCentredWithTheirFramesUnderAWindowManager() {
   // manager put around it (left, right, top, bottom).
   const auto frameCentre = [this](const QString &id) {
     const TRun info = Run(QStringLiteral("xwininfo"),
-                          {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"), id});
+                          {QStringLiteral("-display"), Display(), QStringLiteral("-id"), id});
     const auto field = [&](const char *name) {
       const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
       return pattern.match(info.Output).captured(1).toInt();
     };
     const TRun extents =
-        Run(QStringLiteral("xprop"), {QStringLiteral("-display"), FDisplay, QStringLiteral("-id"),
+        Run(QStringLiteral("xprop"), {QStringLiteral("-display"), Display(), QStringLiteral("-id"),
                                       id, QStringLiteral("_NET_FRAME_EXTENTS")});
     const QStringList e = extents.Output.section(QLatin1Char('='), 1).split(QLatin1Char(','));
     if (e.size() != 4)

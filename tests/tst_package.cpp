@@ -1,5 +1,6 @@
 // The Debian package: where it puts the game, what it says about itself, and
 // what lintian, Debian's own judge of packages, makes of it.
+#include "BuildTree.h"
 #include "Tools.h"
 
 #include <QProcess>
@@ -38,12 +39,12 @@ private slots:
 // The package is built from the build tree as `make package` builds it, into
 // a folder of the test's own.
 void TPackageTest::initTestCase() {
-  QVERIFY(FOut.isValid());
-  const TRun cpack =
-      Run(QStringLiteral(VELMOR_CPACK_COMMAND),
-          {QStringLiteral("--config"), QStringLiteral(VELMOR_BUILD_DIR "/CPackConfig.cmake"),
-           QStringLiteral("-B"), FOut.path()});
-  QVERIFY2(cpack.ExitCode == 0, qPrintable(cpack.Output + cpack.Errors));
+  const QString failure = MakeFromBuildTree(QStringLiteral(VELMOR_CPACK_COMMAND),
+                                            {QStringLiteral("--config"),
+                                             QStringLiteral(VELMOR_BUILD_DIR "/CPackConfig.cmake"),
+                                             QStringLiteral("-B")},
+                                            FOut);
+  QVERIFY2(failure.isEmpty(), qPrintable(failure));
   const QStringList debs = QDir(FOut.path()).entryList({QStringLiteral("velmor_*.deb")});
   QCOMPARE(debs.size(), 1);
   FDeb = FOut.filePath(debs.first());
