@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -13,6 +14,11 @@ namespace {
 constexpr std::int32_t Margin = 1;
 
 } // namespace
+
+const TCarefulPlayer &TCarefulPlayer::Endless() {
+  static const TCarefulPlayer endless({.FinishDay = std::numeric_limits<std::int32_t>::max()});
+  return endless;
+}
 
 TDwelling TCarefulPlayer::Dwelling(const TIsland &s) {
   return s.HouseDaysLeft == 0 ? dwHouse : s.DugoutDaysLeft == 0 ? dwDugout : s.Dwelling;
@@ -25,6 +31,11 @@ TClothes TCarefulPlayer::Clothes(const TIsland &s) {
 void TCarefulPlayer::MoveIn(TIsland &s) {
   s.ChooseDwelling(Dwelling(s));
   s.ChooseClothes(Clothes(s));
+}
+
+void TCarefulPlayer::PlayDay(TIsland &s) const {
+  MoveIn(s);
+  s.PerformAction(Choose(s));
 }
 
 TAction TCarefulPlayer::Choose(const TIsland &s) const {

@@ -25,6 +25,11 @@ class TCarefulPlayer {
 public:
   explicit TCarefulPlayer(TPlayerOptions options = {}) : FOptions(options) {}
 
+  // The player given a finishing day that no game reaches: the boat is left
+  // one day short of done, and a game lasts as long as the caller wants, for
+  // the benchmarks' games of any length.
+  static const TCarefulPlayer &Endless();
+
   // Where the player would rather live and what to wear; choosing costs no
   // day, so the caller makes the choice before asking for the day's task.
   static TDwelling Dwelling(const TIsland &s);
@@ -35,6 +40,8 @@ public:
 
   // The day's task; always one that is available.
   TAction Choose(const TIsland &s) const;
+  // A day through the model alone: moves in, then does the day's task.
+  void PlayDay(TIsland &s) const;
 
   const TPlayerOptions &Options() const { return FOptions; }
 
