@@ -5,13 +5,13 @@
 // alone; the memory a very long game takes; and, piece by piece, the work the
 // program does before and right after its window first shows.
 #include "About.h"
+#include "CarefulPlayer.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
+#include "Figures.h"
 #include "IslandFields.h"
 #include "Main.h"
-#include "ProcStatus.h"
 #include "Startup.h"
-#include "Stats.h"
-#include "Strategy.h"
 #include "WindowRules.h"
 
 #include <QAbstractButton>
@@ -19,19 +19,20 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// The tests' careful player, in games that last as long as wanted.
+const TCarefulPlayer &Castaway = TCarefulPlayer::Endless();
 
 // Answers every dialog at once: a death is met with a new game, so the
 // benchmark never stops on a question.
@@ -64,18 +65,8 @@ public:
 
 // A line of /proc/self/status in MB; 0 if absent.
 double StatusMb(const char *name) {
-  const long kb = StatusKb(name);
+  const long kb = bench::StatusKb(name);
   return kb < 0 ? 0 : double(kb) / 1024;
-}
-
-// A row of the benchmark table, as velmor_bench gathers them.
-void Row(const QString &figure, const QString &value, const QString &target = {}) {
-  std::printf("| %s | %s | %s |\n", qPrintable(figure), qPrintable(value), qPrintable(target));
-  std::fflush(stdout);
-}
-
-QString Ms(double ms) {
-  return QStringLiteral("%1 ms").arg(ms, 0, 'f', 3);
 }
 
 // A main window of its own and its task buttons, played by the castaway.
@@ -101,17 +92,15 @@ struct TWindow {
   // needs, then everything the window does about it.
   void PlayOneDay() {
     TIsland &island = Form->Island();
-    bench::MoveIn(island);
-    QTest::mouseClick(Buttons[bench::NextTask(island)], Qt::LeftButton);
+    TCarefulPlayer::MoveIn(island);
+    QTest::mouseClick(Buttons[Castaway.Choose(island)], Qt::LeftButton);
     Drain();
   }
 
   // The same day without the click: what the window shows of the day's
   // changes, and nothing of the button.
   void PlayOneDayUnclicked() {
-    TIsland &island = Form->Island();
-    bench::MoveIn(island);
-    island.PerformAction(bench::NextTask(island));
+    Castaway.PlayDay(Form->Island());
     Drain();
   }
 
@@ -122,10 +111,8 @@ struct TWindow {
     TIsland &island = Form->Island();
     const auto onChanged = std::move(island.OnChanged);
     island.OnChanged = nullptr;
-    while (island.Day <= days) {
-      bench::MoveIn(island);
-      island.PerformAction(bench::NextTask(island));
-    }
+    while (island.Day <= days)
+      Castaway.PlayDay(island);
     island.OnChanged = onChanged;
     Form->ShowState();
     Drain();
@@ -178,8 +165,7 @@ public:
       shown.push_back(!field->isHidden());
     }
     for (int d = 0; d < days; ++d) {
-      bench::MoveIn(island);
-      island.PerformAction(bench::NextTask(island));
+      Castaway.PlayDay(island);
       TDay day;
       for (std::size_t k = 0; k < numbers.size(); ++k) {
         const QString text = QString::number(numbers[k].Value(island));
@@ -272,6 +258,8 @@ private:
 
   TSilentDialogs FDialogs;
   std::unique_ptr<TWindow> FWindow;
+  // Which way ChangeADaysWorth turns the counters next.
+  int FSign = 1;
 };
 
 void TBenchDay::initTestCase() {
@@ -301,14 +289,13 @@ void TBenchDay::cleanupTestCase() {
 // What a day changes in the status panel: the day, both stores and both wear
 // counters, turned back and forth so that every call has text to set.
 void TBenchDay::ChangeADaysWorth() {
-  static int sign = 1;
-  sign = -sign;
+  FSign = -FSign;
   TIsland &island = FWindow->Form->Island();
-  island.Day += sign;
-  island.Water += sign;
-  island.Food += sign;
-  island.HutLife += sign;
-  island.PlainLife += sign;
+  island.Day += FSign;
+  island.Water += FSign;
+  island.Food += FSign;
+  island.HutLife += FSign;
+  island.PlainLife += FSign;
 }
 
 // A day early in a game.
@@ -408,7 +395,7 @@ void TBenchDay::daysSideBySide() {
       const std::int64_t start = bench::NowNs();
       for (int d = 0; d < DaysPerRound; ++d)
         players[p].PlayOneDay();
-      ms[p].push_back(double(bench::NowNs() - start) / 1e6 / DaysPerRound);
+      ms[p].push_back(bench::MsSince(start) / DaysPerRound);
     }
   // A death would have started a new game and spoilt the lengths.
   for (std::size_t w = 0; w < windows.size(); ++w)
@@ -445,29 +432,34 @@ void TBenchDay::daysSideBySide() {
                           .arg(platform)
                           .arg(Rounds)
                           .arg(DaysPerRound);
-  Row(QStringLiteral("A day on a new game (%1), median").arg(how), Ms(bench::Median(ms[0])));
-  Row(QStringLiteral("A day of the floor for a day (%1: the same 17 fields in a plain widget, "
+  bench::PrintRow(QStringLiteral("A day on a new game (%1), median").arg(how),
+                  bench::Ms(bench::Median(ms[0])));
+  bench::PrintRow(
+      QStringLiteral("A day of the floor for a day (%1: the same 17 fields in a plain widget, "
                      "the texts that changed set), median")
           .arg(platform),
-      Ms(bench::Median(ms[floorIndex])));
-  Row(QStringLiteral("A day on a new game / a day of the floor (%1), median of pairwise ratios")
+      bench::Ms(bench::Median(ms[floorIndex])));
+  bench::PrintRow(
+      QStringLiteral("A day on a new game / a day of the floor (%1), median of pairwise ratios")
           .arg(platform),
-      QString::number(bench::MedianRatio(ms[0], ms[floorIndex]), 'f', 2), QStringLiteral("<= 1.0"));
+      bench::Ratio(bench::MedianRatio(ms[0], ms[floorIndex])), QStringLiteral("<= 1.0"));
   for (std::size_t w = 1; w < windows.size(); ++w) {
     QLocale grouped = QLocale::c();
     grouped.setNumberOptions({});
     const QString days = grouped.toString(lengths[w]);
-    Row(QStringLiteral("A day after %1 days (%2), median").arg(days, platform),
-        Ms(bench::Median(ms[w])));
-    Row(QStringLiteral("A day after %1 days / a day on a new game (%2), median of pairwise ratios")
+    bench::PrintRow(QStringLiteral("A day after %1 days (%2), median").arg(days, platform),
+                    bench::Ms(bench::Median(ms[w])));
+    bench::PrintRow(
+        QStringLiteral("A day after %1 days / a day on a new game (%2), median of pairwise ratios")
             .arg(days, platform),
-        QString::number(bench::MedianRatio(ms[w], ms[0]), 'f', 2),
+        bench::Ratio(bench::MedianRatio(ms[w], ms[0])),
         lengths[w] == 100'000 ? QStringLiteral("<= 1.1") : QString());
   }
   const auto perDay = [](int paints, int days) {
     return QString::number(double(paints) / days, 'f', 1);
   };
-  Row(QStringLiteral("Widgets painted per day for what the day changed (%1, paint events over "
+  bench::PrintRow(
+      QStringLiteral("Widgets painted per day for what the day changed (%1, paint events over "
                      "%2 days of the new game played without the click, and of the floor's "
                      "same days): game / floor")
           .arg(platform)
@@ -475,7 +467,8 @@ void TBenchDay::daysSideBySide() {
       perDay(changePaints, CountedDays) + QStringLiteral(" / ") +
           perDay(floorPaints, 2 * CountedDays),
       QStringLiteral("<= 6"));
-  Row(QStringLiteral("Widgets painted per day with the click, the task button pressed and "
+  bench::PrintRow(
+      QStringLiteral("Widgets painted per day with the click, the task button pressed and "
                      "released (%1, %2 more days of the new game)")
           .arg(platform)
           .arg(CountedDays),
@@ -494,8 +487,7 @@ void TBenchDay::memoryAfterLongGame() {
   const qsizetype startLines = island.Diary().Count();
   const std::int32_t startDay = island.Day;
   while (island.Day <= Days) {
-    bench::MoveIn(island);
-    island.PerformAction(bench::NextTask(island));
+    Castaway.PlayDay(island);
     if (island.Day % 100 == 0)
       Drain();
   }
@@ -509,17 +501,46 @@ void TBenchDay::memoryAfterLongGame() {
   const double diaryBytesPerLine =
       double(diary.Bytes().size()) / double(diary.Count()) + double(sizeof(qsizetype));
 
-  Row(QStringLiteral("Peak RSS with the window up on a new game (same process)"),
-      QStringLiteral("%1 MB").arg(startPeak, 0, 'f', 1));
-  Row(QStringLiteral("Peak RSS after 100,000 days in the window (each day shown, repainted "
+  bench::PrintRow(QStringLiteral("Peak RSS with the window up on a new game (same process)"),
+                  bench::Mb(startPeak));
+  bench::PrintRow(
+      QStringLiteral("Peak RSS after 100,000 days in the window (each day shown, repainted "
                      "every 100 days)"),
-      QStringLiteral("%1 MB").arg(peak, 0, 'f', 1), QStringLiteral("<= 60 MB"));
-  Row(QStringLiteral("Memory per diary line over those days: RSS growth per line / the "
-                     "diary's own bytes per line (text and line start)"),
-      QStringLiteral("%1 / %2 bytes")
-          .arg((rss - startRss) * 1024 * 1024 / double(lines), 0, 'f', 0)
-          .arg(diaryBytesPerLine, 0, 'f', 0));
+      bench::Mb(peak), QStringLiteral("<= 60 MB"));
+  bench::PrintRow(QStringLiteral("Memory per diary line over those days: RSS growth per line / the "
+                                 "diary's own bytes per line (text and line start)"),
+                  QStringLiteral("%1 / %2 bytes")
+                      .arg((rss - startRss) * 1024 * 1024 / double(lines), 0, 'f', 0)
+                      .arg(diaryBytesPerLine, 0, 'f', 0));
 }
 
-QTEST_MAIN(TBenchDay)
+// What QTEST_MAIN does, the arguments checked first: Qt Test's options and
+// the benchmark functions' names pass, anything else is refused, as the other
+// benchmark programs refuse what they do not take.
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TBenchDay bench;
+  bench::TCommandLine commandLine(
+      QStringLiteral("[Qt Test options, -help lists them] [function[:tag]]..."));
+  // Qt Test's options, those that stand alone and those followed by a value.
+  // The application object has taken Qt's own (-platform and the like).
+  const QString alone = QStringLiteral(
+      "-txt -csv -junitxml -xml -lightxml -teamcity -tap -silent -v1 -v2 -vs -functions -datatags "
+      "-nocrashhandler -callgrind -callgrindchild -perf -perfcounterlist -tickcounter "
+      "-eventcounter -vb -help");
+  const QString withValue = QStringLiteral("-o -eventdelay -keydelay -mousedelay -maxwarnings "
+                                           "-perfcounter -minimumvalue -minimumtotal -iterations "
+                                           "-median");
+  for (const QString &name : alone.split(u' '))
+    commandLine.Pass(name);
+  for (const QString &name : withValue.split(u' '))
+    commandLine.Pass(name, 1);
+  const QMetaObject &functions = TBenchDay::staticMetaObject;
+  for (int m = functions.methodOffset(); m < functions.methodCount(); ++m)
+    if (const QMetaMethod method = functions.method(m); method.methodType() == QMetaMethod::Slot)
+      commandLine.PassWord(QString::fromLatin1(method.name()));
+  return QTest::qExec(&bench, commandLine.Read(app.arguments()));
+}
+
 #include "BenchDay.moc"

@@ -1,8 +1,9 @@
 // The model alone: how many days a second the island plays, and what saving a
 // long diary costs next to the least a save that reaches the disk must do, and
 // next to one plain write() of its bytes.
-#include "Stats.h"
-#include "Strategy.h"
+#include "CarefulPlayer.h"
+#include "CommandLine.h"
+#include "Figures.h"
 
 #include "Island.h"
 
@@ -34,11 +35,11 @@ TRun Play(TIsland &island, int days) {
   };
   island.NewGame();
   const std::int64_t start = bench::NowNs();
-  for (int d = 0; d < days; ++d) {
-    bench::MoveIn(island);
-    island.PerformAction(bench::NextTask(island));
-  }
-  run.Seconds = double(bench::NowNs() - start) / 1e9;
+  // The tests' careful player, in a game that lasts as long as wanted.
+  const TCarefulPlayer &castaway = TCarefulPlayer::Endless();
+  for (int d = 0; d < days; ++d)
+    castaway.PlayDay(island);
+  run.Seconds = bench::MsSince(start) / 1e3;
   island.OnDeath = nullptr;
   return run;
 }
@@ -106,20 +107,16 @@ void Settle(const QString &folder) {
   }
 }
 
-double Timed(const auto &f) {
+double TimedMs(const auto &f) {
   const std::int64_t start = bench::NowNs();
   f();
-  return double(bench::NowNs() - start) / 1e9;
-}
-
-void Row(const char *figure, const QString &value, const char *target = "") {
-  std::printf("| %s | %s | %s |\n", figure, qPrintable(value), target);
-  std::fflush(stdout);
+  return bench::MsSince(start);
 }
 
 // WriteToFile against the durable floor and against one plain write() of
 // the same bytes, interleaved round by round.
-bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, const char *what) {
+bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats,
+                   const QString &what) {
   const QString saved = dir.filePath(QStringLiteral("diary.txt"));
   const QString plain = dir.filePath(QStringLiteral("plain.txt"));
   const QString durable = dir.filePath(QStringLiteral("durable.txt"));
@@ -134,7 +131,7 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
   const auto savePlain = [&] { ok = PlainWrite(plain, diary.Bytes()) && ok; };
   const auto timedSettled = [&](const auto &save) {
     Settle(dir.path());
-    return Timed(save);
+    return TimedMs(save);
   };
   for (int r = 0; r < repeats && ok; ++r) {
     // In turn first as well, so that what the settling cannot undo (the old
@@ -153,25 +150,22 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
     std::fprintf(stderr, "saving the diary failed\n");
     return false;
   }
-  const auto row = [&](const char *figure, const QString &value, const char *target = "") {
-    std::printf("| Diary saving, %s (%.1f MB): %s | %s | %s |\n", what,
-                double(diary.Bytes().size()) / 1e6, figure, qPrintable(value), target);
+  const QString saving = QStringLiteral("Diary saving, %1 (%2): ")
+                             .arg(what, bench::Mb(double(diary.Bytes().size()) / 1e6));
+  const auto row = [&](const QString &figure, const QString &value) {
+    bench::PrintRow(saving + figure, value);
   };
-  const auto ms = [](double seconds) {
-    return QStringLiteral("%1 ms").arg(seconds * 1e3, 0, 'f', seconds < 0.01 ? 3 : 1);
-  };
-  const QString n = QString::number(repeats);
-  row(qPrintable(QStringLiteral("WriteToFile, median of %1").arg(n)), ms(bench::Median(game)));
-  row("durable floor (unnamed temporary file, write, fdatasync, rename), median",
-      ms(bench::Median(floor)));
-  row("WriteToFile / durable floor, median of pairwise ratios",
-      QString::number(bench::MedianRatio(game, floor), 'f', 2));
-  row("one plain write() of the same bytes to the same folder, nothing waited for, median",
-      ms(bench::Median(plainWrite)));
-  row("WriteToFile / plain write, median of pairwise ratios (a save that reaches the disk "
-      "cannot come near it)",
-      QString::number(bench::MedianRatio(game, plainWrite), 'f', 2));
-  std::fflush(stdout);
+  row(QStringLiteral("WriteToFile, median of %1").arg(repeats), bench::Ms(bench::Median(game)));
+  row(QStringLiteral("durable floor (unnamed temporary file, write, fdatasync, rename), median"),
+      bench::Ms(bench::Median(floor)));
+  row(QStringLiteral("WriteToFile / durable floor, median of pairwise ratios"),
+      bench::Ratio(bench::MedianRatio(game, floor)));
+  row(QStringLiteral(
+          "one plain write() of the same bytes to the same folder, nothing waited for, median"),
+      bench::Ms(bench::Median(plainWrite)));
+  row(QStringLiteral("WriteToFile / plain write, median of pairwise ratios (a save that reaches "
+                     "the disk cannot come near it)"),
+      bench::Ratio(bench::MedianRatio(game, plainWrite)));
   return true;
 }
 
@@ -179,11 +173,16 @@ bool MeasureSaving(const TDiary &diary, const QTemporaryDir &dir, int repeats, c
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  // Optional: the number of days, the repeats, the folder to write in.
-  const int days = args.size() > 1 ? args[1].toInt() : 1'000'000;
-  const int repeats = args.size() > 2 ? args[2].toInt() : 9;
-  const QString folder = args.size() > 3 ? args[3] : QDir::currentPath();
+  // The days of each game timed, the rounds of each save timed (five times
+  // as many for the shorter diary), and the folder the diaries are saved in.
+  int days = 1'000'000;
+  int repeats = 9;
+  QString folder = QDir::currentPath();
+  bench::TCommandLine commandLine(QStringLiteral("[--days N] [--repeats N] [--folder DIR]"));
+  commandLine.Number(QStringLiteral("--days"), days);
+  commandLine.Number(QStringLiteral("--repeats"), repeats);
+  commandLine.Option(QStringLiteral("--folder"), folder);
+  commandLine.Read(app.arguments());
 
   TIsland island;
   std::vector<double> rates;
@@ -193,16 +192,19 @@ int main(int argc, char *argv[]) {
     rates.push_back(days / run.Seconds);
     deaths += run.Deaths;
   }
-  Row("Model: days per second, PerformAction with its diary entry (median of 5 games)",
+  bench::PrintRow(
+      QStringLiteral("Model: days per second, PerformAction with its diary entry (median of 5 "
+                     "games)"),
       QStringLiteral("%1 days/s").arg(bench::Median(rates), 0, 'f', 0));
-  Row("Model: deaths in those games (the strategy should never die)", QString::number(deaths));
+  bench::PrintRow(QStringLiteral("Model: deaths in those games (the strategy should never die)"),
+                  QString::number(deaths));
 
   const TDiary &diary = island.Diary();
-  Row("Diary of the benchmark game: days, lines, bytes",
-      QStringLiteral("%1 days, %2 lines, %3 MB")
-          .arg(island.Day - 1)
-          .arg(diary.Count())
-          .arg(double(diary.Bytes().size()) / 1e6, 0, 'f', 1));
+  bench::PrintRow(QStringLiteral("Diary of the benchmark game: days, lines, bytes"),
+                  QStringLiteral("%1 days, %2 lines, %3")
+                      .arg(island.Day - 1)
+                      .arg(diary.Count())
+                      .arg(bench::Mb(double(diary.Bytes().size()) / 1e6)));
 
   QTemporaryDir dir(folder + QStringLiteral("/diary-bench-XXXXXX"));
   if (!dir.isValid()) {
@@ -213,15 +215,14 @@ int main(int argc, char *argv[]) {
   TIsland longGame;
   const int longDays = 100'000;
   Play(longGame, longDays);
-  if (!MeasureSaving(longGame.Diary(), dir, repeats,
-                     qPrintable(QStringLiteral("%1-day diary").arg(longDays))))
+  if (!MeasureSaving(longGame.Diary(), dir, repeats, QStringLiteral("%1-day diary").arg(longDays)))
     return 1;
 
   TIsland shorter;
   const int realDays = 1'000;
   Play(shorter, realDays);
   if (!MeasureSaving(shorter.Diary(), dir, repeats * 5,
-                     qPrintable(QStringLiteral("%1-day diary").arg(realDays))))
+                     QStringLiteral("%1-day diary").arg(realDays)))
     return 1;
   return 0;
 }

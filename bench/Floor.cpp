@@ -1,12 +1,17 @@
 // The floor for start-up: the least a Qt Widgets program can do and still
 // show what the game shows first, one fixed 630 x 482 window with one message
 // box over it. No program with this toolkit starts faster.
+#include "CommandLine.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
+  // It takes no arguments; Qt's own (-platform and the like) the
+  // application object has taken.
+  bench::TCommandLine().Read(app.arguments());
   QWidget window;
   window.setWindowTitle(QStringLiteral("Вельмор"));
   window.setFixedSize(630, 482);

@@ -3,6 +3,7 @@
 // shows it in and with its palette, and the welcome message over it as the
 // game shows it, with no game behind it. Next to the game it shows what the
 // game itself adds to the start-up; next to the floor, what the form costs.
+#include "CommandLine.h"
 #include "ui_Main.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
+  // It takes no arguments; Qt's own (-platform and the like) the
+  // application object has taken.
+  bench::TCommandLine().Read(app.arguments());
   QMainWindow window;
   // The family the game's font comes out as where no "MS Sans Serif" is
   // installed, asked for by name alone.

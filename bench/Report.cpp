@@ -2,54 +2,89 @@
 // memory of the game against the floor program, a day's response, the model
 // and diary saving, and the binary's size. Prints the table and writes it to
 // a Markdown file. It reports; it never passes or fails a figure.
-#include "Stats.h"
+#include "CommandLine.h"
+#include "Figures.h"
+#include "Xvfb.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <span>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
-
 namespace {
 
+// The programs measured and run, and how many rounds of start-ups to time.
 struct TOptions {
   QString Game, Floor, FormFloor, Probe, Model, Day, Out;
   int Runs = 100;
 };
 
-QStringList Table;
+// The table of figures. Each row is printed as it comes, so that a long run
+// shows how far it has got, and kept for the Markdown file.
+class TTable {
+public:
+  TTable() {
+    Take(bench::Row(QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Target")));
+    Take(QStringLiteral("|---|---|---|"));
+  }
 
-void Row(const QString &figure, const QString &value, const QString &target = {}) {
-  Table << QStringLiteral("| %1 | %2 | %3 |").arg(figure, value, target);
-  std::printf("%s\n", qPrintable(Table.last()));
-  std::fflush(stdout);
-}
+  void Add(const QString &figure, const QString &value, const QString &target = {}) {
+    Take(bench::Row(figure, value, target));
+  }
 
+  // A row as a benchmark program printed it.
+  void Take(const QString &row) {
+    FRows << row;
+    std::printf("%s\n", qPrintable(row));
+    std::fflush(stdout);
+  }
+
+  bool Write(const QString &path) const {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+      return false;
+    QTextStream(&out) << FRows.join(u'\n') << '\n';
+    return out.flush();
+  }
+
+private:
+  QStringList FRows;
+};
+
+// What goes beside the table, on standard error: how a measurement went.
 void Note(const QString &text) {
   std::fprintf(stderr, "%s\n", qPrintable(text));
   std::fflush(stderr);
 }
 
-QString Ms(double ms) {
-  if (ms < 0.1)
-    return QStringLiteral("%1 µs").arg(ms * 1e3, 0, 'f', 1);
-  return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1);
+// Where the programs run: Qt's offscreen platform or an X server, with the
+// name the table gives it.
+struct TPlatform {
+  QString Label;
+  QProcessEnvironment Environment;
+};
+
+TPlatform Offscreen() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  return {QStringLiteral("offscreen"), environment};
 }
-QString Ratio(double r) {
-  return QString::number(r, 'f', 2);
+
+TPlatform OnXvfb(const TXvfb &xvfb) {
+  return {QStringLiteral("Xvfb"), xvfb.Environment()};
 }
 
 // A program run under the probe: when its first dialog had been painted over
@@ -66,21 +101,17 @@ struct TStart {
 };
 
 // Spawns `program` with the probe preloaded and waits for it, at most 10 s.
-TStart RunProbed(const TOptions &options, const QString &program, const QString &platform,
-                 const QString &display, const QString &outFile) {
+// posix_spawn() rather than QProcess: the clock starts right before the
+// program does, with nothing of the parent's in between.
+TStart RunProbed(const TOptions &options, const QString &program, const TPlatform &platform,
+                 const QString &outFile) {
   QFile::remove(outFile);
-  QList<QByteArray> env;
-  for (char **e = environ; *e; ++e) {
-    const QByteArray var(*e);
-    if (var.startsWith("LD_PRELOAD=") || var.startsWith("VELMOR_PROBE_OUT=") ||
-        var.startsWith("QT_QPA_PLATFORM=") || var.startsWith("DISPLAY="))
-      continue;
-    env << var;
-  }
-  env << "LD_PRELOAD=" + QFile::encodeName(options.Probe)
-      << "VELMOR_PROBE_OUT=" + QFile::encodeName(outFile) << "QT_QPA_PLATFORM=" + platform.toUtf8();
-  if (!display.isEmpty())
-    env << "DISPLAY=" + display.toUtf8();
+  QProcessEnvironment environment = platform.Environment;
+  environment.insert(QStringLiteral("LD_PRELOAD"), options.Probe);
+  environment.insert(QStringLiteral("VELMOR_PROBE_OUT"), outFile);
+  std::vector<QByteArray> env;
+  for (const QString &var : environment.toStringList())
+    env.push_back(var.toLocal8Bit());
   std::vector<char *> envp;
   for (QByteArray &var : env)
     envp.push_back(var.data());
@@ -125,22 +156,24 @@ TStart RunProbed(const TOptions &options, const QString &program, const QString 
   const auto at = [&](const char *key) { return double(values.value(key)); };
   if (at("shown") <= 0 || at("dialog_painted") <= 0 || at("loop") <= 0)
     return start;
+  // The probe's times are readings of the same clock, in nanoseconds.
+  const auto ms = [](double fromNs, double toNs) { return (toNs - fromNs) / 1e6; };
   start.Ok = true;
-  start.ShownMs = (at("shown") - double(t0)) / 1e6;
-  start.AppMs = (at("app") - double(t0)) / 1e6;
-  start.WindowShownMs = (at("window_shown") - at("app")) / 1e6;
-  start.WindowPaintMs = (at("window_painted") - at("window_shown")) / 1e6;
-  start.DialogMs = (at("shown") - at("window_painted")) / 1e6;
+  start.ShownMs = ms(double(t0), at("shown"));
+  start.AppMs = ms(double(t0), at("app"));
+  start.WindowShownMs = ms(at("app"), at("window_shown"));
+  start.WindowPaintMs = ms(at("window_shown"), at("window_painted"));
+  start.DialogMs = ms(at("window_painted"), at("shown"));
   start.PeakMb = at("hwm_kb") / 1024;
-  start.AnsweredMs = (at("loop") - at("shown")) / 1e6;
+  start.AnsweredMs = ms(at("shown"), at("loop"));
   return start;
 }
 
 // Start-up and peak memory of the game, the floor and the floor with the
 // game's form on one platform, interleaved run by run, each round in another
 // order.
-void StartUp(const TOptions &options, const QString &platform, const QString &display,
-             const QString &label) {
+void StartUp(TTable &table, const TOptions &options, const TPlatform &platform) {
+  const QString &label = platform.Label;
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("probe.txt"));
   struct TProgram {
@@ -157,11 +190,11 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
   for (const TProgram &program : programs) {
     bool shows = false;
     for (int w = 0; w < 2; ++w)
-      shows = RunProbed(options, program.Path, platform, display, out).Ok || shows;
+      shows = RunProbed(options, program.Path, platform, out).Ok || shows;
     if (!shows) {
-      Row(QStringLiteral("Start-up (%1)").arg(label),
-          QStringLiteral("no dialog over a painted window within 10 s from the %1")
-              .arg(program.Name));
+      table.Add(QStringLiteral("Start-up (%1)").arg(label),
+                QStringLiteral("no dialog over a painted window within 10 s from the %1")
+                    .arg(program.Name));
       return;
     }
   }
@@ -173,7 +206,7 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
     for (std::size_t k = 0; k < count; ++k) {
       // Round r starts with program r mod n, so each follows each in turn.
       const std::size_t p = (std::size_t(r) + k) % count;
-      round[p] = RunProbed(options, programs[p].Path, platform, display, out);
+      round[p] = RunProbed(options, programs[p].Path, platform, out);
       ok = ok && round[p].Ok;
     }
     if (!ok) {
@@ -189,7 +222,8 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
              .arg(failed)
              .arg(options.Runs));
   if (programs[0].Runs.empty()) {
-    Row(QStringLiteral("Start-up (%1)").arg(label), QStringLiteral("no round showed every dialog"));
+    table.Add(QStringLiteral("Start-up (%1)").arg(label),
+              QStringLiteral("no round showed every dialog"));
     return;
   }
   const auto column = [](const std::vector<TStart> &runs, double TStart::*field) {
@@ -201,26 +235,26 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
   const std::vector<TStart> &game = programs[0].Runs;
   const QString n = QString::number(game.size());
   for (const TProgram &program : programs)
-    Row(QStringLiteral("Start-up (%1), spawn to the welcome message over a filled window: %2, "
+    table.Add(
+        QStringLiteral("Start-up (%1), spawn to the welcome message over a filled window: %2, "
                        "median of %3")
             .arg(label, program.Name, n),
-        Ms(bench::Median(column(program.Runs, &TStart::ShownMs))));
+        bench::Ms(bench::Median(column(program.Runs, &TStart::ShownMs))));
   for (std::size_t p = 1; p < count; ++p)
-    Row(QStringLiteral("Start-up (%1): game / %2, median of pairwise ratios")
-            .arg(label, programs[p].Name),
-        Ratio(bench::MedianRatio(column(game, &TStart::ShownMs),
-                                 column(programs[p].Runs, &TStart::ShownMs))),
-        p == 1 ? QStringLiteral("<= 1.15") : QStringLiteral("<= 1.03"));
+    table.Add(QStringLiteral("Start-up (%1): game / %2, median of pairwise ratios")
+                  .arg(label, programs[p].Name),
+              bench::Ratio(bench::MedianRatio(column(game, &TStart::ShownMs),
+                                              column(programs[p].Runs, &TStart::ShownMs))),
+              p == 1 ? QStringLiteral("<= 1.15") : QStringLiteral("<= 1.03"));
   for (const TProgram &program : programs)
-    Row(QStringLiteral("Peak RSS (%1) at that point: %2, median").arg(label, program.Name),
-        QStringLiteral("%1 MB").arg(bench::Median(column(program.Runs, &TStart::PeakMb)), 0, 'f',
-                                    1));
+    table.Add(QStringLiteral("Peak RSS (%1) at that point: %2, median").arg(label, program.Name),
+              bench::Mb(bench::Median(column(program.Runs, &TStart::PeakMb))));
   for (std::size_t p = 1; p < count; ++p)
-    Row(QStringLiteral("Peak RSS (%1): game / %2, median of pairwise ratios")
-            .arg(label, programs[p].Name),
-        Ratio(bench::MedianRatio(column(game, &TStart::PeakMb),
-                                 column(programs[p].Runs, &TStart::PeakMb))),
-        p == 1 ? QStringLiteral("<= 1.10") : QString());
+    table.Add(QStringLiteral("Peak RSS (%1): game / %2, median of pairwise ratios")
+                  .arg(label, programs[p].Name),
+              bench::Ratio(bench::MedianRatio(column(game, &TStart::PeakMb),
+                                              column(programs[p].Runs, &TStart::PeakMb))),
+              p == 1 ? QStringLiteral("<= 1.10") : QString());
   const auto phases = [&](const std::vector<TStart> &runs) {
     return QStringLiteral("%1 / %2 / %3 / %4 / %5 ms")
         .arg(bench::Median(column(runs, &TStart::AppMs)), 0, 'f', 1)
@@ -230,11 +264,11 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
         .arg(bench::Median(column(runs, &TStart::AnsweredMs)), 0, 'f', 1);
   };
   for (const TProgram &program : programs)
-    Row(QStringLiteral("Start-up phases (%1), %2: spawn to QApplication / to the main window "
-                       "shown / to its first paint / to the message on screen / the message "
-                       "answered to the event loop")
-            .arg(label, program.Name),
-        phases(program.Runs));
+    table.Add(QStringLiteral("Start-up phases (%1), %2: spawn to QApplication / to the main window "
+                             "shown / to its first paint / to the message on screen / the message "
+                             "answered to the event loop")
+                  .arg(label, program.Name),
+              phases(program.Runs));
   // The game makes its About box after the welcome message, before its event
   // loop runs; the floors have nothing to do there.
   if (count > 2) {
@@ -242,72 +276,33 @@ void StartUp(const TOptions &options, const QString &platform, const QString &di
     const std::vector<TStart> &form = programs[2].Runs;
     for (std::size_t k = 0; k < game.size() && k < form.size(); ++k)
       share.push_back(game[k].AnsweredMs - form[k].AnsweredMs);
-    Row(QStringLiteral("Start-up (%1): the About box's share, the message answered to the event "
+    table.Add(
+        QStringLiteral("Start-up (%1): the About box's share, the message answered to the event "
                        "loop, game - floor with the game's form, median of pairwise differences")
             .arg(label),
-        Ms(bench::Median(share)));
+        bench::Ms(bench::Median(share)));
   }
 }
 
-// Starts Xvfb on a free display and returns its name, or an empty string.
-QString StartXvfb(QProcess &server) {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  if (xvfb.isEmpty())
-    return {};
-  int fds[2];
-  if (pipe(fds) != 0)
-    return {};
-  // -displayfd: the server picks a free display and writes its number.
-  server.setChildProcessModifier([fds] { close(fds[0]); });
-  server.setProgram(xvfb);
-  server.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]),
-                       QStringLiteral("-screen"), QStringLiteral("0"),
-                       QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp")});
-  server.setStandardOutputFile(QProcess::nullDevice());
-  server.setStandardErrorFile(QProcess::nullDevice());
-  server.start();
-  close(fds[1]);
-  QByteArray number;
-  char c = 0;
-  while (read(fds[0], &c, 1) == 1 && c != '\n')
-    number += c;
-  close(fds[0]);
-  return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-}
-
-// The environment of a benchmark program: the offscreen platform, or the X
-// server on `display`.
-QProcessEnvironment Platform(const QString &display) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-             display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-  if (!display.isEmpty())
-    env.insert(QStringLiteral("DISPLAY"), display);
-  return env;
-}
-
-// Runs a benchmark program and adds the table rows it prints.
-bool RunRows(const QString &program, const QStringList &arguments, const QString &what,
-             const QString &display = {}) {
+// Runs a benchmark program and adds the table rows it prints; the rest of
+// what it prints goes beside the table.
+bool RunRows(TTable &table, const QString &program, const QStringList &arguments,
+             const QString &what, const TPlatform &platform = Offscreen()) {
   QProcess process;
-  process.setProcessEnvironment(Platform(display));
+  process.setProcessEnvironment(platform.Environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.start(program, arguments);
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {
-    Row(what, QStringLiteral("the benchmark did not finish"));
+    table.Add(what, QStringLiteral("the benchmark did not finish"));
     return false;
   }
-  for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-    if (line.startsWith("| ")) {
-      Table << QString::fromUtf8(line);
-      std::printf("%s\n", line.constData());
-    } else if (!line.trimmed().isEmpty()) {
-      Note(QString::fromUtf8(line));
-    }
+  for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
+    if (bench::IsRow(line))
+      table.Take(line);
+    else if (!line.trimmed().isEmpty())
+      Note(line);
   }
-  std::fflush(stdout);
   return true;
 }
 
@@ -316,7 +311,7 @@ bool RunRows(const QString &program, const QStringList &arguments, const QString
 // the median of several runs.
 QHash<QString, double> BenchmarkFigures(const TOptions &options, const QStringList &functions) {
   QProcess process;
-  process.setProcessEnvironment(Platform({}));
+  process.setProcessEnvironment(Offscreen().Environment);
   process.start(options.Day, QStringList{QStringLiteral("-csv"), QStringLiteral("-median"),
                                          QStringLiteral("5")} +
                                  functions);
@@ -340,7 +335,7 @@ QHash<QString, double> BenchmarkFigures(const TOptions &options, const QStringLi
 // timed, and every text looked up after it goes through all of them: it is
 // timed in a process of its own, so that the others see the one translator
 // that the program has.
-void DayFigures(const TOptions &options) {
+void DayFigures(TTable &table, const TOptions &options) {
   QHash<QString, double> ms = BenchmarkFigures(
       options, {QStringLiteral("dayFromClickToIdle"), QStringLiteral("showStateToIdle"),
                 QStringLiteral("showStateCallOnly"), QStringLiteral("createMainForm"),
@@ -348,7 +343,8 @@ void DayFigures(const TOptions &options) {
   ms.insert(BenchmarkFigures(options, {QStringLiteral("loadRussianTexts")}));
   const auto figure = [&](const char *key, const QString &what, const QString &target = {}) {
     const QString k = QString::fromLatin1(key);
-    Row(what, ms.contains(k) ? Ms(ms.value(k)) : QStringLiteral("not measured"), target);
+    table.Add(what, ms.contains(k) ? bench::Ms(ms.value(k)) : QStringLiteral("not measured"),
+              target);
   };
   figure("dayFromClickToIdle/",
          QStringLiteral("A day: task button click through PerformAction, EndDay, ShowState and "
@@ -361,8 +357,8 @@ void DayFigures(const TOptions &options) {
   const double day = ms.value(QStringLiteral("dayFromClickToIdle/"));
   const double show = ms.value(QStringLiteral("showStateToIdle/a day's changes"));
   if (day > 0 && show > 0)
-    Row(QStringLiteral("A day early in a game / ShowState with a day's changes"), Ratio(day / show),
-        QStringLiteral("a few at most"));
+    table.Add(QStringLiteral("A day early in a game / ShowState with a day's changes"),
+              bench::Ratio(day / show), QStringLiteral("a few at most"));
   figure("createMainForm/",
          QStringLiteral("Start-up work, warm: creating the main window with its first game "
                         "(form, font, ShowState), welcome message answered at once"));
@@ -382,16 +378,16 @@ qint64 StrippedSize(const QString &binary) {
   return QFileInfo(out).size();
 }
 
-void Sizes(const TOptions &options) {
+void Sizes(TTable &table, const TOptions &options) {
   const auto kib = [](qint64 bytes) {
     return QStringLiteral("%1 KiB").arg(double(bytes) / 1024, 0, 'f', 0);
   };
-  Row(QStringLiteral("Binary size: game, as built / stripped"),
-      kib(QFileInfo(options.Game).size()) + QStringLiteral(" / ") +
-          kib(StrippedSize(options.Game)));
-  Row(QStringLiteral("Binary size: floor program, as built / stripped"),
-      kib(QFileInfo(options.Floor).size()) + QStringLiteral(" / ") +
-          kib(StrippedSize(options.Floor)));
+  table.Add(QStringLiteral("Binary size: game, as built / stripped"),
+            kib(QFileInfo(options.Game).size()) + QStringLiteral(" / ") +
+                kib(StrippedSize(options.Game)));
+  table.Add(QStringLiteral("Binary size: floor program, as built / stripped"),
+            kib(QFileInfo(options.Floor).size()) + QStringLiteral(" / ") +
+                kib(StrippedSize(options.Floor)));
 }
 
 } // namespace
@@ -399,64 +395,61 @@ void Sizes(const TOptions &options) {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   TOptions options;
-  const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); i += 2) {
-    const QString &key = args[i], &value = args[i + 1];
-    if (key == QLatin1String("--game"))
-      options.Game = value;
-    else if (key == QLatin1String("--floor"))
-      options.Floor = value;
-    else if (key == QLatin1String("--form-floor"))
-      options.FormFloor = value;
-    else if (key == QLatin1String("--probe"))
-      options.Probe = value;
-    else if (key == QLatin1String("--model"))
-      options.Model = value;
-    else if (key == QLatin1String("--day"))
-      options.Day = value;
-    else if (key == QLatin1String("--out"))
-      options.Out = value;
-    else if (key == QLatin1String("--runs"))
-      options.Runs = value.toInt();
+  bench::TCommandLine commandLine(
+      QStringLiteral("--game PATH --floor PATH --probe PATH [--form-floor PATH] [--model PATH] "
+                     "[--day PATH] [--out FILE] [--runs N]"));
+  const std::pair<const char *, QString *> paths[] = {
+      {"--game", &options.Game},   {"--floor", &options.Floor},
+      {"--probe", &options.Probe}, {"--form-floor", &options.FormFloor},
+      {"--model", &options.Model}, {"--day", &options.Day},
+      {"--out", &options.Out}};
+  for (const auto &[name, value] : paths)
+    commandLine.Option(QLatin1String(name), *value);
+  commandLine.Number(QStringLiteral("--runs"), options.Runs);
+  commandLine.Read(app.arguments());
+  // Without these three there is no start-up to measure.
+  for (const auto &[name, value] : std::span(paths).first(3))
+    if (value->isEmpty())
+      commandLine.Refuse(QStringLiteral("'%1' is missing").arg(QLatin1String(name)));
+
+  TTable table;
+  StartUp(table, options, Offscreen());
+  // The X server lives until the last program that runs on it has ended. It
+  // resets whenever its last client leaves, as Xvfb does unless told
+  // otherwise: each program measured is its only client and finds it as it
+  // was when it started, and the time to connect to it includes any reset
+  // that is still under way.
+  std::optional<TXvfb> xvfb(std::in_place, QStringLiteral("1024x768x24"), TXvfb::Resets);
+  if (!xvfb->Running()) {
+    Note(xvfb->Failure() +
+         QStringLiteral(": start-up and days measured on the offscreen platform only"));
+    xvfb.reset();
   }
-
-  Table << QStringLiteral("| Figure | Value | Target |") << QStringLiteral("|---|---|---|");
-  std::printf("%s\n%s\n", qPrintable(Table[0]), qPrintable(Table[1]));
-
-  StartUp(options, QStringLiteral("offscreen"), {}, QStringLiteral("offscreen"));
-  QProcess xvfb;
-  const QString display = StartXvfb(xvfb);
-  if (!display.isEmpty())
-    StartUp(options, QStringLiteral("xcb"), display, QStringLiteral("Xvfb"));
-  else
-    Note(QStringLiteral("no Xvfb: start-up and days measured on the offscreen platform only"));
+  if (xvfb)
+    StartUp(table, options, OnXvfb(*xvfb));
   if (!options.Day.isEmpty()) {
-    DayFigures(options);
+    DayFigures(table, options);
     // Each in a process of its own: the windows of every game length and the
     // floor side by side, on each platform, and the memory of one very long
     // game.
     const QStringList sideBySide = {QStringLiteral("-silent"), QStringLiteral("daysSideBySide")};
     const QString days = QStringLiteral("A day in games of every length and in the floor");
-    RunRows(options.Day, sideBySide, days);
-    if (!display.isEmpty())
-      RunRows(options.Day, sideBySide, days + QStringLiteral(" (Xvfb)"), display);
-    RunRows(options.Day, {QStringLiteral("-silent"), QStringLiteral("memoryAfterLongGame")},
+    RunRows(table, options.Day, sideBySide, days);
+    if (xvfb)
+      RunRows(table, options.Day, sideBySide, days + QStringLiteral(" (Xvfb)"), OnXvfb(*xvfb));
+    RunRows(table, options.Day, {QStringLiteral("-silent"), QStringLiteral("memoryAfterLongGame")},
             QStringLiteral("Memory after a long game"));
   }
-  if (!display.isEmpty()) {
-    xvfb.terminate();
-    xvfb.waitForFinished();
-  }
+  xvfb.reset();
   if (!options.Model.isEmpty())
-    RunRows(options.Model, {}, QStringLiteral("Model and diary saving"));
-  Sizes(options);
+    RunRows(table, options.Model, {}, QStringLiteral("Model and diary saving"));
+  Sizes(table, options);
 
   if (!options.Out.isEmpty()) {
-    QFile out(options.Out);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-      QTextStream(&out) << Table.join(u'\n') << '\n';
-      Note(QStringLiteral("table written to %1").arg(QFileInfo(out).absoluteFilePath()));
-    }
+    if (table.Write(options.Out))
+      Note(QStringLiteral("table written to %1").arg(QFileInfo(options.Out).absoluteFilePath()));
+    else
+      Note(QStringLiteral("the table could not be written to %1").arg(options.Out));
   }
   return 0;
 }

@@ -9,7 +9,7 @@
 //
 // The file is named by the environment variable VELMOR_PROBE_OUT; without it
 // the library does nothing.
-#include "ProcStatus.h"
+#include "Figures.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -22,27 +22,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
 
-long long NowNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return (long long)ts.tv_sec * 1'000'000'000 + ts.tv_nsec;
-}
-
 class TProbe : public QObject {
 public:
-  long long AppNs = NowNs();
-  long long WindowShownNs = 0;
-  long long WindowPaintedNs = 0;
-  long long DialogPaintedNs = 0;
-  long long ShownNs = 0;
+  std::int64_t AppNs = bench::NowNs();
+  std::int64_t WindowShownNs = 0;
+  std::int64_t WindowPaintedNs = 0;
+  std::int64_t DialogPaintedNs = 0;
+  std::int64_t ShownNs = 0;
   long Hwm = 0, Rss = 0;
   QPointer<QDialog> Dialog;
   bool Scheduled = false;
@@ -55,13 +48,13 @@ public:
     auto *dialog = qobject_cast<QDialog *>(window);
     if (type == QEvent::Show) {
       if (!dialog && object == window && !WindowShownNs)
-        WindowShownNs = NowNs();
+        WindowShownNs = bench::NowNs();
       return false;
     }
     if (!dialog && !WindowPaintedNs)
-      WindowPaintedNs = NowNs();
+      WindowPaintedNs = bench::NowNs();
     if (dialog && WindowPaintedNs && !DialogPaintedNs) {
-      DialogPaintedNs = NowNs();
+      DialogPaintedNs = bench::NowNs();
       Dialog = dialog;
     }
     if (DialogPaintedNs && !Scheduled) {
@@ -75,9 +68,9 @@ public:
   }
 
   void Finish() {
-    ShownNs = NowNs();
-    Hwm = StatusKb("VmHWM");
-    Rss = StatusKb("VmRSS");
+    ShownNs = bench::NowNs();
+    Hwm = bench::StatusKb("VmHWM");
+    Rss = bench::StatusKb("VmRSS");
     // The dialog answered: a message box by its first button, as a click
     // would, any other dialog accepted. The program goes on from the
     // dialog's own event loop until its main loop waits for the first time.
@@ -91,11 +84,12 @@ public:
   }
 
   void Write() {
-    const long long loopNs = NowNs();
+    const std::int64_t loopNs = bench::NowNs();
     if (FILE *f = std::fopen(std::getenv("VELMOR_PROBE_OUT"), "w")) {
       std::fprintf(f,
-                   "app %lld\nwindow_shown %lld\nwindow_painted %lld\ndialog_painted %lld\n"
-                   "shown %lld\nloop %lld\nhwm_kb %ld\nrss_kb %ld\n",
+                   "app %" PRId64 "\nwindow_shown %" PRId64 "\nwindow_painted %" PRId64
+                   "\ndialog_painted %" PRId64 "\nshown %" PRId64 "\nloop %" PRId64
+                   "\nhwm_kb %ld\nrss_kb %ld\n",
                    AppNs, WindowShownNs, WindowPaintedNs, DialogPaintedNs, ShownNs, loopNs, Hwm,
                    Rss);
       std::fclose(f);
