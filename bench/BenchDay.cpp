@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A day's response in the window: one click on a task button, through
 // PerformAction, EndDay and ShowState, until the event loop is idle again,
 // early in a game and, side by side, in games of every length and in the

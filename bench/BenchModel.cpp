@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model alone: how many days a second the island plays, and what saving a
 // long diary costs next to the least a save that reaches the disk must do, and
 // next to one plain write() of its bytes.

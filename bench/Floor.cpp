@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: the least a Qt Widgets program can do and still
 // show what the game shows first, one fixed 630 x 482 window with one message
 // box over it. No program with this toolkit starts faster.

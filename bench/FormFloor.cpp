@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor with the game's own form: the floor program, but its window is
 // the game's main window as designed, every control of it, in the font Linux
 // shows it in and with its palette, and the welcome message over it as the

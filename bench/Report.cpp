@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs every benchmark and gathers one table of figures: start-up and peak
 // memory of the game against the floor program, a day's response, the model
 // and diary saving, and the binary's size. Prints the table and writes it to

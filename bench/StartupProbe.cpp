@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A library preloaded into a Qt Widgets program to time its start-up from the
 // outside: it notes when the application object is made, when the first
 // window is shown and painted, and when a dialog has been painted over a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as an installed desktop program: its files, its metadata and how it ends.
 #include "BuildTree.h"
 #include "Tools.h"

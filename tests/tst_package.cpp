@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Debian package: where it puts the game, what it says about itself, and
 // what lintian, Debian's own judge of packages, makes of it.
 #include "BuildTree.h"

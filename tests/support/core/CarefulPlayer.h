@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A careful player who keeps a game alive for as long as wanted, for the
 // long-running tests and the benchmarks.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a diary back, for the tests that compare it line by line: the
 // diary itself, or the file it was saved to.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every field of the island by name, with the value a new game gives it.
 #include "IslandFields.h"
 

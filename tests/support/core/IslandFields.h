@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every field of the island by name, with the value a new game gives it, so
 // that tests can set up and compare whole states as "Name=value" lists.
 #pragma once

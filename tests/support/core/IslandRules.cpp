@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What holds between the island's fields, as the tests hold it.
 #include "IslandRules.h"
 

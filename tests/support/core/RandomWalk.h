@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random walk of the long tests: a seeded generator, the seeds a run
 // plays, and the moves of a player who is careful only some of the time.
 // Every walk takes its seed from VELMOR_SEED when it is set, and a failure
