@@ -9,7 +9,6 @@
 // program does before and right after its window first shows.
 #include "About.h"
 #include "CarefulPlayer.h"
-#include "CommandLine.h"
 #include "Dialogs.h"
 #include "Figures.h"
 #include "IslandFields.h"
@@ -22,7 +21,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMetaMethod>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
@@ -517,33 +515,8 @@ void TBenchDay::memoryAfterLongGame() {
                       .arg(diaryBytesPerLine, 0, 'f', 0));
 }
 
-// What QTEST_MAIN does, the arguments checked first: Qt Test's options and
-// the benchmark functions' names pass, anything else is refused, as the other
-// benchmark programs refuse what they do not take.
-int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  TBenchDay bench;
-  bench::TCommandLine commandLine(
-      QStringLiteral("[Qt Test options, -help lists them] [function[:tag]]..."));
-  // Qt Test's options, those that stand alone and those followed by a value.
-  // The application object has taken Qt's own (-platform and the like).
-  const QString alone = QStringLiteral(
-      "-txt -csv -junitxml -xml -lightxml -teamcity -tap -silent -v1 -v2 -vs -functions -datatags "
-      "-nocrashhandler -callgrind -callgrindchild -perf -perfcounterlist -tickcounter "
-      "-eventcounter -vb -help");
-  const QString withValue = QStringLiteral("-o -eventdelay -keydelay -mousedelay -maxwarnings "
-                                           "-perfcounter -minimumvalue -minimumtotal -iterations "
-                                           "-median");
-  for (const QString &name : alone.split(u' '))
-    commandLine.Pass(name);
-  for (const QString &name : withValue.split(u' '))
-    commandLine.Pass(name, 1);
-  const QMetaObject &functions = TBenchDay::staticMetaObject;
-  for (int m = functions.methodOffset(); m < functions.methodCount(); ++m)
-    if (const QMetaMethod method = functions.method(m); method.methodType() == QMetaMethod::Slot)
-      commandLine.PassWord(QString::fromLatin1(method.name()));
-  return QTest::qExec(&bench, commandLine.Read(app.arguments()));
-}
-
+// Qt Test reads the command line: its own options and the benchmark
+// functions' names, each alone or with ":" and a data tag; it refuses
+// anything else, and the program ends without measuring.
+QTEST_MAIN(TBenchDay)
 #include "BenchDay.moc"

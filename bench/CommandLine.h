@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line of a benchmark program: the options it takes, each with
-// its value, "--name value", those it leaves to Qt Test, and nothing else.
+// its value, "--name value", and nothing else.
 #pragma once
 
 #include <QString>
@@ -24,19 +24,11 @@ public:
   void Option(const QString &name, QString &value);
   // An option that takes a whole number from 1 up.
   void Number(const QString &name, int &value);
-  // An option left to whoever reads the arguments after (Qt Test), with the
-  // number of values that follow it.
-  void Pass(const QString &name, int values = 0);
-  // A word that may stand alone, left to whoever reads the arguments after
-  // as well: a test function's name, alone or with ":" and a data tag.
-  void PassWord(const QString &word);
-
   // Reads the program's arguments (the program's own name first, as
-  // QCoreApplication::arguments() gives them) and gives back those left to
-  // others, the program's name first. --help prints the usage line and ends
-  // the program; anything unknown, an option without its value or a number
-  // that is none is refused.
-  QStringList Read(const QStringList &arguments);
+  // QCoreApplication::arguments() gives them). --help prints the usage line
+  // and ends the program; anything unknown, an option without its value or a
+  // number that is none is refused.
+  void Read(const QStringList &arguments);
 
   // Ends the program with status 2: `message` on one line, then the usage
   // line, both on standard error.
@@ -50,8 +42,6 @@ private:
   QString FUsage;
   std::map<QString, QString *> FOptions;
   std::map<QString, int *> FNumbers;
-  std::map<QString, int> FPassed;
-  QStringList FWords;
 };
 
 } // namespace bench

@@ -147,7 +147,7 @@ private:
 
   void PressTask(TAction action) {
     const TTaskButton &row = TaskButton(action);
-    QPushButton *button = FButtons[row.Button];
+    QPushButton *button = FShown->Button(row.Button);
     Trace(QStringLiteral("day %1: BitBtn%2").arg(Island().Day).arg(row.Button));
     if (!button->isEnabled() || !button->isVisible())
       return Fail(
@@ -165,7 +165,7 @@ private:
   }
 
   void ClickRadio(int number) {
-    QRadioButton *radio = FRadios[number];
+    QRadioButton *radio = FShown->Radio(number);
     Trace(QStringLiteral("RadioButton%1").arg(number));
     if (!radio->isEnabled())
       return Fail(QStringLiteral("RadioButton%1 is not enabled").arg(number));
@@ -189,7 +189,7 @@ private:
   TAction RandomEnabledTask() {
     std::vector<TAction> enabled;
     for (const TTaskButton &row : TaskButtons())
-      if (FButtons[row.Button]->isEnabled())
+      if (FShown->Button(row.Button)->isEnabled())
         enabled.push_back(row.Action);
     return enabled[Pick(int(enabled.size()))];
   }
@@ -197,7 +197,7 @@ private:
   int RandomEnabledRadio() {
     std::vector<int> enabled;
     for (int n = 1; n <= 6; ++n)
-      if (FRadios[n]->isEnabled())
+      if (FShown->Radio(n)->isEnabled())
         enabled.push_back(n);
     return enabled[Pick(int(enabled.size()))];
   }
@@ -614,16 +614,7 @@ private:
   // The window's controls, found once per window.
   void FindControls() {
     FShown.emplace(*FWindowRaw);
-    for (const TTaskButton &row : TaskButtons())
-      FButtons[row.Button] =
-          Find<QPushButton>(QStringLiteral("BitBtn%1").arg(row.Button).toLatin1());
-    for (int n = 1; n <= 6; ++n)
-      FRadios[n] = Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(n).toLatin1());
-    FList = Find<QAbstractItemView>("List");
-  }
-
-  template <class T> T *Find(const QByteArray &name) {
-    return Control<T>(*FWindowRaw, QString::fromLatin1(name));
+    FList = Control<QAbstractItemView>(*FWindowRaw, QStringLiteral("List"));
   }
 
   // ----- helpers -----
@@ -660,8 +651,6 @@ private:
   std::unique_ptr<TMainForm> FWindow;
   TMainForm *FWindowRaw = nullptr;
   std::optional<TShownIsland> FShown;
-  QPushButton *FButtons[20] = {};
-  QRadioButton *FRadios[7] = {};
   QAbstractItemView *FList = nullptr;
 
   std::int64_t FStep = 0;

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Whether the main window shows an island, control by control.
 #include "ShownIsland.h"
 
 #include "Controls.h"
 #include "Main.h"
 #include "WindowRules.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
